@@ -1,0 +1,18 @@
+# Sourced: starts a virtual X display for Wine and a persistent wineserver; stops both at exit.
+# Callers must have sourced wine-env.sh.
+_quillory_stop_display() {
+  wineserver -k 2>/dev/null || true
+  [ -n "${QUILLORY_XVFB_PID:-}" ] && kill "$QUILLORY_XVFB_PID" 2>/dev/null || true
+}
+quillory_start_display() {
+  local n=90
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  QUILLORY_XVFB_PID=$!
+  export DISPLAY=":$n"
+  trap _quillory_stop_display EXIT
+  local i
+  for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  # One wineserver for the whole run keeps every later Wine start under a second.
+  wineserver -p
+}
