@@ -23,4 +23,8 @@ std::size_t CountOccurrences(std::string_view text, std::string_view part, bool 
 // The views point into text.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The entries of a LineList as a walk from 1 to CountLines with GetLine sees them: exactly
+// CountLines(text) views into text, entry i being GetLine(text, i + 1).
+std::vector<std::string_view> ListEntries(std::string_view text);
+
 }  // namespace quillory
