@@ -14,7 +14,9 @@ char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - '
 
 std::size_t CountLines(std::string_view text) {
   if (text.empty()) return 0;
-  const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  // memchr per line beats std::count, which widens every byte to a 64-bit lane.
+  std::size_t breaks = 0;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) ++breaks;
   return text.back() == '\n' ? breaks : breaks + 1;
 }
 
