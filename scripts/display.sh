@@ -15,4 +15,7 @@ quillory_start_display() {
   for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   # One wineserver for the whole run keeps every later Wine start under a second.
   wineserver -p
+  # Start Wine's background services here, detached from any pipe: started under ctest they
+  # would inherit its output pipe and keep it open after the test has ended.
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }

@@ -1,0 +1,49 @@
+#pragma once
+// Every window builds its controls from a table, one row per control, through CreateControl.
+
+#include <windows.h>
+
+#include <span>
+#include <string_view>
+
+namespace quillory {
+
+enum class ControlKind {
+  Label,
+  Button,
+  Edit,           // single line
+  IntegerEdit,    // single line, digits only
+  MultiLineEdit,  // editor boxes: vertical scroll bar, Enter makes a new line
+  ScrollingEdit,  // multi-line with both scroll bars
+  DropDownList,   // items from the row, nothing typed
+  Picture,        // drawn by its parent (WM_DRAWITEM), stretched to the box
+  RichEdit,
+};
+
+enum class ControlFont {
+  Default,  // the system's message font
+  Kai21,    // 楷体, bold, 21 pixels
+  Kai35,    // 楷体, bold, 35 pixels
+};
+
+struct ControlRow {
+  std::string_view name;
+  ControlKind kind;
+  int x, y, width, height;
+  std::string_view text = {};
+  ControlFont font = ControlFont::Default;
+  std::span<const std::string_view> items = {};  // drop-down lists only
+  DWORD extraStyle = 0;
+};
+
+// Layout pixels are those of a 96 DPI screen; they scale with the window's DPI.
+int ScaleToDpi(int pixels, UINT dpi);
+
+// Creates the control as a child of parent with the given id, its font set and (for edit boxes)
+// no length limit. A drop-down list starts with its first item selected.
+HWND CreateControl(HWND parent, const ControlRow& row, int id);
+
+// The first row of a table with that name, or nullptr.
+const ControlRow* FindRow(std::span<const ControlRow> table, std::string_view name);
+
+}  // namespace quillory
