@@ -1,6 +1,6 @@
 # Sourced: the environment every Wine start of this project uses.
 _quillory_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WINEPREFIX="$_quillory_root/build/wine-prefix"
+export WINEPREFIX="${QUILLORY_WINEPREFIX:-$_quillory_root/build/wine-prefix}"
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
