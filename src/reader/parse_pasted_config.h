@@ -28,6 +28,8 @@ struct ParsedConfig {
   std::string 编辑框lore;
   std::optional<std::string> 编辑框左击被拒绝指令;  // empty: keep the holder
   std::optional<std::string> 编辑框右击被拒绝指令;  // empty: keep the holder
+
+  bool operator==(const ParsedConfig&) const = default;
 };
 
 ParsedConfig ParsePastedConfig(std::string_view pasted);

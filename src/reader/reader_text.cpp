@@ -19,9 +19,20 @@ std::string FoldAscii(std::string_view text) {
   return folded;
 }
 
+// The reader's keys and markers begin with runs of blanks, and so do most lines of a paste: the
+// search looks for the rest of the part and checks the blanks in front of each hit.
 std::size_t FindIn(std::string_view text, std::string_view folded, std::string_view part,
                    bool caseSensitive, std::size_t from) {
-  return caseSensitive ? text.find(part, from) : folded.find(FoldAscii(part), from);
+  const std::string_view haystack = caseSensitive ? text : folded;
+  const std::string needle = caseSensitive ? std::string(part) : FoldAscii(part);
+  const std::size_t blanks = std::min(needle.find_first_not_of(' '), needle.size());
+  if (blanks == 0 || blanks == needle.size()) return haystack.find(needle, from);
+  const std::string_view rest = std::string_view(needle).substr(blanks);
+  for (std::size_t hit = haystack.find(rest, from + blanks); hit != std::string_view::npos;
+       hit = haystack.find(rest, hit + 1)) {
+    if (haystack.substr(hit - blanks, blanks).find_first_not_of(' ') == std::string_view::npos) return hit - blanks;
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace

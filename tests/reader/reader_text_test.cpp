@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "visible.h"
+#include "reader_support.h"
 
 namespace quillory {
 namespace {
