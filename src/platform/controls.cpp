@@ -22,13 +22,15 @@ struct ClassAndStyle {
 
 ClassAndStyle ClassFor(ControlKind kind) {
   constexpr DWORD editBase = WS_TABSTOP | ES_AUTOHSCROLL;
-  constexpr DWORD multiLine = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+  constexpr DWORD bareMultiLine = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  constexpr DWORD multiLine = bareMultiLine | WS_VSCROLL;
   switch (kind) {
     case ControlKind::Label: return {L"STATIC", SS_LEFT, 0};
     case ControlKind::Button: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0};
     case ControlKind::Edit: return {L"EDIT", editBase, WS_EX_CLIENTEDGE};
     case ControlKind::IntegerEdit: return {L"EDIT", editBase | ES_NUMBER, WS_EX_CLIENTEDGE};
     case ControlKind::MultiLineEdit: return {L"EDIT", multiLine, WS_EX_CLIENTEDGE};
+    case ControlKind::BareMultiLineEdit: return {L"EDIT", bareMultiLine, WS_EX_CLIENTEDGE};
     case ControlKind::ScrollingEdit:
       return {L"EDIT", multiLine | ES_AUTOHSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::DropDownList: return {L"COMBOBOX", WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
@@ -84,6 +86,7 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
     case ControlKind::Edit:
     case ControlKind::IntegerEdit:
     case ControlKind::MultiLineEdit:
+    case ControlKind::BareMultiLineEdit:
     case ControlKind::ScrollingEdit: SendMessageW(control, EM_SETLIMITTEXT, 0, 0); break;
     case ControlKind::RichEdit: SendMessageW(control, EM_EXLIMITTEXT, 0, 0x7FFFFFFE); break;
     case ControlKind::DropDownList:

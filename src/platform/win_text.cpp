@@ -1,5 +1,7 @@
 #include "platform/win_text.h"
 
+#include <richedit.h>
+
 namespace quillory {
 
 std::wstring Widen(std::string_view utf8) {
@@ -26,5 +28,15 @@ std::string GetText(HWND window) {
 }
 
 void SetText(HWND window, std::string_view utf8) { SetWindowTextW(window, Widen(utf8).c_str()); }
+
+std::string GetRichEditText(HWND richEdit) {
+  GETTEXTLENGTHEX lengthOf{GTL_USECRLF | GTL_PRECISE | GTL_NUMCHARS, 1200};
+  const auto length = SendMessageW(richEdit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthOf), 0);
+  std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+  GETTEXTEX textOf{static_cast<DWORD>(wide.size() * sizeof(wchar_t)), GT_USECRLF, 1200, nullptr, nullptr};
+  wide.resize(static_cast<std::size_t>(
+      SendMessageW(richEdit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&textOf), reinterpret_cast<LPARAM>(wide.data()))));
+  return Narrow(wide);
+}
 
 }  // namespace quillory

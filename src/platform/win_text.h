@@ -14,4 +14,7 @@ std::string Narrow(std::wstring_view utf16);
 std::string GetText(HWND window);
 void SetText(HWND window, std::string_view utf8);
 
+// A rich-edit box's plain text with CR LF between lines (the box itself keeps a lone CR).
+std::string GetRichEditText(HWND richEdit);
+
 }  // namespace quillory

@@ -32,6 +32,11 @@ void Window::Create(const wchar_t* className, const WindowFrame& frame, HWND par
                   nullptr, instance, this);
 }
 
+Window* Window::FromHandle(HWND window) {
+  if (GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&Window::Procedure)) return nullptr;
+  return reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }

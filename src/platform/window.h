@@ -22,6 +22,9 @@ class Window {
 
   HWND hwnd() const { return hwnd_; }
 
+  // The object behind a window made by Create, or nullptr for any other window.
+  static Window* FromHandle(HWND window);
+
  protected:
   // Registers the class on first use and creates the window; nullptr parent for a top-level one.
   void Create(const wchar_t* className, const WindowFrame& frame, HWND parent = nullptr, HICON icon = nullptr);

@@ -1,0 +1,188 @@
+#include "editors/editor_window.h"
+
+#include <richedit.h>
+
+#include "editors/caret_insertion.h"
+#include "platform/hotkey_registry.h"
+#include "platform/win_text.h"
+#include "platform/window.h"
+
+namespace quillory {
+namespace {
+
+// Ids from 100 up stay clear of IDOK and IDCANCEL, which dialog navigation sends on Enter and Esc.
+constexpr int kFirstControlId = 100;
+constexpr int kSelectAllHotkeyId = 3136;
+constexpr COLORREF kWarningRed = RGB(255, 0, 0);
+
+constexpr std::string_view kOkButton = "按钮确定";
+constexpr std::string_view kCancelButton = "按钮取消";
+constexpr std::string_view kWarningLabel = "标签1";
+
+const TextButton* FindButton(std::span<const TextButton> buttons, std::string_view name) {
+  for (const TextButton& button : buttons)
+    if (button.button == name) return &button;
+  return nullptr;
+}
+
+// Carets are UTF-8 byte offsets; the box counts UTF-16 units.
+int ByteOffset(std::string_view text, std::size_t utf16Offset) {
+  return TextByteLength(Narrow(Widen(text).substr(0, utf16Offset)));
+}
+
+WPARAM Utf16Offset(std::string_view text, int byteOffset) {
+  return Widen(text.substr(0, static_cast<std::size_t>(byteOffset))).size();
+}
+
+LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM);
+
+class EditorWindow : public Window {
+ public:
+  EditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow)
+      : form_(form), holders_(holders), mainWindow_(mainWindow) {
+    Create(L"QuilloryEditor", {row.caption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 50, 50, form.width, form.height});
+    ShowWindow(hwnd(), SW_SHOW);
+    FillBox();
+    EnableWindow(mainWindow_, FALSE);
+  }
+
+  void SelectWholeBox() const { SendMessageW(Control(form_.box), EM_SETSEL, 0, -1); }
+
+  HWND Control(std::string_view name) const {
+    const ControlRow* row = FindRow(form_.controls, name);
+    return row ? GetDlgItem(hwnd(), kFirstControlId + static_cast<int>(row - form_.controls.data())) : nullptr;
+  }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_CREATE: CreateControls(); break;
+      case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+      case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == Control(kWarningLabel)) {
+          const HDC dc = reinterpret_cast<HDC>(wParam);
+          SetTextColor(dc, kWarningRed);
+          SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+          return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        break;
+      case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE); break;
+      case WM_CLOSE:
+        // Only OK and Cancel end an editor: a plain close would leave the main window disabled.
+        MessageBoxW(hwnd(), L"请点击确定或取消！关闭窗口", L"提示", MB_OK);
+        return 0;
+      default: break;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
+  }
+
+  // The editor owns itself from its opening to the end of its window.
+  void OnDestroyed() override { delete this; }
+
+ private:
+  void CreateControls() {
+    for (std::size_t i = 0; i < form_.controls.size(); ++i)
+      CreateControl(hwnd(), form_.controls[i], kFirstControlId + static_cast<int>(i));
+    if (form_.holdsSelectAllHotkey) TakeSelectAllHotkey();
+  }
+
+  bool BoxIsRichEdit() const { return FindRow(form_.controls, form_.box)->kind == ControlKind::RichEdit; }
+
+  std::string BoxText() const {
+    const HWND box = Control(form_.box);
+    return BoxIsRichEdit() ? GetRichEditText(box) : GetText(box);
+  }
+
+  // The caption names the holder. An empty holder leaves the box as its form has it: the
+  // template of the enchantment and banner editors, empty in the others.
+  void FillBox() {
+    const std::string caption = GetText(hwnd());
+    for (const HolderRow& row : form_.holders)
+      if (row.caption == caption && !(holders_.*row.holder).empty()) SetText(Control(form_.box), holders_.*row.holder);
+  }
+
+  void WriteHolder() {
+    const std::string caption = GetText(hwnd());
+    const std::string text = BoxText();
+    for (const HolderRow& row : form_.holders)
+      if (row.caption == caption) holders_.*row.holder = text;
+  }
+
+  void Finish(bool keep) {
+    if (keep) WriteHolder();
+    // Enabled before the editor goes, so that the main window becomes the active one again.
+    EnableWindow(mainWindow_, TRUE);
+    DestroyWindow(hwnd());
+  }
+
+  void OnCommand(int id, int code) {
+    const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
+    if (index >= form_.controls.size()) return;
+    const std::string_view name = form_.controls[index].name;
+    if (name == form_.box) {
+      if (code == EN_KILLFOCUS && form_.savedCaret) SaveCaret();
+      return;
+    }
+    if (code != BN_CLICKED) return;
+    if (name == kOkButton) return Finish(true);
+    if (name == kCancelButton) return Finish(false);
+    if (const TextButton* token = FindButton(form_.tokens, name)) return InsertToken(token->text);
+    if (const TextButton* append = FindButton(form_.appends, name)) return AppendToBox(append->text);
+  }
+
+  void SaveCaret() {
+    DWORD start = 0;
+    SendMessageW(Control(form_.box), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    *form_.savedCaret = ByteOffset(GetText(Control(form_.box)), start);
+  }
+
+  void InsertToken(std::string_view token) {
+    const HWND box = Control(form_.box);
+    const Insertion insertion = InsertAtCaret(GetText(box), *form_.savedCaret, token);
+    SetText(box, insertion.text);
+    SetFocus(box);
+    const WPARAM caret = Utf16Offset(insertion.text, insertion.caret);
+    SendMessageW(box, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+  }
+
+  void AppendToBox(std::string_view text) {
+    const HWND box = Control(form_.box);
+    const int end = GetWindowTextLengthW(box);
+    SendMessageW(box, EM_SETSEL, end, end);
+    SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+  }
+
+  // A system-wide Ctrl+A would take the key from every other program, so the editor holds it only
+  // while it is the active window.
+  void OnActivate(bool active) {
+    if (!form_.holdsSelectAllHotkey) return;
+    if (active && !holdsHotkey_) TakeSelectAllHotkey();
+    if (!active && holdsHotkey_) {
+      UnregisterWindowHotkey(hwnd(), kSelectAllHotkeyId);
+      holdsHotkey_ = false;
+    }
+  }
+
+  void TakeSelectAllHotkey() {
+    holdsHotkey_ = RegisterWindowHotkey(hwnd(), MOD_CONTROL, 'A', &SelectAllLoreInput, kSelectAllHotkeyId);
+  }
+
+  const EditorForm& form_;
+  Holders& holders_;
+  HWND mainWindow_;
+  bool holdsHotkey_ = false;
+};
+
+// The hotkey reaches the window it was registered for: the lore editor that is open.
+LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM) {
+  if (auto* self = dynamic_cast<EditorWindow*>(Window::FromHandle(editor))) self->SelectWholeBox();
+  return 0;
+}
+
+}  // namespace
+
+void OpenEditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow) {
+  new EditorWindow(form, row, holders, mainWindow);
+}
+
+}  // namespace quillory

@@ -1,0 +1,44 @@
+#pragma once
+// The one implementation behind the five editor windows; each editor is a set of tables.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "main_window/holders.h"
+#include "platform/controls.h"
+
+namespace quillory {
+
+// One holder an editor edits: the caption that names it and the main window's button that opens it.
+struct HolderRow {
+  std::string_view caption;
+  std::string Holders::*holder;
+  std::string_view openedBy;
+};
+
+// A button that puts a fixed text into the box: at the saved caret (tokens) or at the end (appends).
+struct TextButton {
+  std::string_view button;
+  std::string_view text;
+};
+
+struct EditorForm {
+  int width, height;  // outer size; every editor opens at 50,50
+  std::span<const ControlRow> controls;
+  std::string_view box;
+  std::span<const HolderRow> holders;
+  std::span<const TextButton> tokens = {};
+  std::int32_t* savedCaret = nullptr;  // saved on the box's focus loss; with tokens only
+  std::span<const TextButton> appends = {};
+  bool holdsSelectAllHotkey = false;  // Ctrl+A selects the whole box while the editor is active
+};
+
+// Opens form's editor for one of its holder rows: modeless, no parent, mainWindow disabled
+// until OK or Cancel.
+void OpenEditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow);
+
+}  // namespace quillory

@@ -1,0 +1,110 @@
+#include "editors/open_editor.h"
+
+#include <array>
+
+#include "app/globals.h"
+#include "editors/editor_window.h"
+
+namespace quillory {
+namespace {
+
+using K = ControlKind;
+
+constexpr std::string_view kWarning = "不确定\r\n的话请\r\n不要点\r\n击确定";
+
+// Requirement editor.
+constexpr std::array kRequirementControls = {
+    ControlRow{"编辑框需求", K::ScrollingEdit, 8, 8, 240, 192},
+    ControlRow{"按钮添加需求权限", K::Button, 255, 8, 112, 24, "添加需求权限"},
+    ControlRow{"按钮添加需求变量", K::Button, 256, 40, 112, 24, "添加需求变量"},
+    ControlRow{"标签1", K::Label, 256, 72, 112, 136, kWarning, ControlFont::Kai35},
+    ControlRow{"按钮确定", K::Button, 40, 216, 88, 40, "确定"},
+    ControlRow{"按钮取消", K::Button, 239, 218, 88, 40, "取消"},
+};
+constexpr std::array kRequirementHolders = {
+    HolderRow{"需求编辑", &Holders::编辑框打开需求, "按钮打开需求"},
+    HolderRow{"可视需求", &Holders::编辑框可视需求, "按钮物品可视需求"},
+    HolderRow{"左击需求", &Holders::编辑框左击需求, "按钮物品左击需求"},
+    HolderRow{"右击需求", &Holders::编辑框右击需求, "按钮物品右击需求"},
+};
+constexpr std::array kRequirementTokens = {
+    TextButton{"按钮添加需求变量", "%  % >=< 100"},
+    TextButton{"按钮添加需求权限", "BukkitPlayer.hasPermission(\"permission\")"},
+};
+
+// Command editor.
+constexpr std::array kCommandControls = {
+    ControlRow{"编辑框", K::ScrollingEdit, 11, 5, 264, 203},
+    ControlRow{"按钮控制台命令", K::Button, 288, 3, 96, 32, "添加控制台命令"},
+    ControlRow{"按钮玩家命令", K::Button, 288, 40, 96, 32, "添加玩家命令"},
+    ControlRow{"按钮发送信息", K::Button, 288, 77, 96, 32, "添加发送信息"},
+    ControlRow{"按钮打开菜单命令", K::Button, 288, 114, 96, 32, "添加打开菜单命令"},
+    ControlRow{"按钮跳转命令", K::Button, 288, 150, 96, 32, "添加转服命令"},
+    ControlRow{"按钮关闭命令", K::Button, 288, 188, 96, 32, "添加关闭命令"},
+    ControlRow{"按钮添加延迟", K::Button, 288, 228, 96, 32, "添加添加延迟"},
+    ControlRow{"按钮确定", K::Button, 16, 224, 88, 40, "确定"},
+    ControlRow{"按钮取消", K::Button, 192, 224, 88, 40, "取消"},
+};
+// The deny captions end in 命令 although their holders and labels end in 指令.
+constexpr std::array kCommandHolders = {
+    HolderRow{"被拒绝命令", &Holders::编辑框被拒绝命令, "按钮被拒绝命令"},
+    HolderRow{"左击指令", &Holders::编辑框左击指令, "按钮物品左击指令"},
+    HolderRow{"右击指令", &Holders::编辑框右击指令, "按钮物品右击指令"},
+    HolderRow{"左击被拒绝命令", &Holders::编辑框左击被拒绝指令, "按钮左击被拒绝指令"},
+    HolderRow{"右击被拒绝命令", &Holders::编辑框右击被拒绝指令, "按钮右击被拒绝指令"},
+};
+constexpr std::array kCommandTokens = {
+    TextButton{"按钮控制台命令", "[console] "},     TextButton{"按钮玩家命令", "[player] "},
+    TextButton{"按钮发送信息", "[message] "},       TextButton{"按钮打开菜单命令", "[openguimenu] Name"},
+    TextButton{"按钮跳转命令", "[connect] lobby"}, TextButton{"按钮关闭命令", "[close]"},
+    TextButton{"按钮添加延迟", "<delay=100>"},
+};
+
+// Lore editor: no caption.
+constexpr std::array kLoreControls = {
+    ControlRow{"超级编辑框输入", K::RichEdit, 24, 16, 264, 328},
+    ControlRow{"按钮确定", K::Button, 32, 360, 128, 48, "确定"},
+    ControlRow{"按钮取消", K::Button, 200, 360, 128, 48, "取消"},
+};
+constexpr std::array kLoreHolders = {HolderRow{"", &Holders::编辑框lore, "按钮物品lore"}};
+
+// Enchantment and banner editors: their boxes start with a template.
+constexpr std::array kEnchantmentControls = {
+    ControlRow{"编辑框", K::BareMultiLineEdit, 8, 8, 240, 256, "附魔1;等级\r\n附魔2;等级\r\n如\r\nSILK_TOUCH;1"},
+    ControlRow{"按钮添加附魔", K::Button, 264, 8, 112, 24, "添加附魔"},
+    ControlRow{"按钮附魔WIKI", K::Button, 269, 41, 96, 40, "附魔WIKI"},
+    ControlRow{"标签1", K::Label, 264, 104, 112, 136, kWarning, ControlFont::Kai35},
+    ControlRow{"按钮确定", K::Button, 8, 280, 128, 48, "确定"},
+    ControlRow{"按钮取消", K::Button, 224, 280, 128, 48, "取消"},
+};
+constexpr std::array kEnchantmentHolders = {HolderRow{"附魔编辑窗", &Holders::编辑框附魔, "按钮附魔"}};
+constexpr std::array kEnchantmentAppends = {TextButton{"按钮添加附魔", "名称;等级"}};
+
+constexpr std::array kBannerControls = {
+    ControlRow{"编辑框", K::BareMultiLineEdit, 8, 8, 240, 256, "颜色;种类\r\n如\r\nWHITE;CREEPER"},
+    ControlRow{"按钮添加旗帜", K::Button, 264, 8, 112, 24, "添加旗帜"},
+    ControlRow{"按钮旗帜WIKI", K::Button, 269, 41, 96, 40, "旗帜WIKI"},
+    ControlRow{"标签1", K::Label, 265, 105, 112, 136, kWarning, ControlFont::Kai35},
+    ControlRow{"按钮确定", K::Button, 8, 280, 128, 48, "确定"},
+    ControlRow{"按钮取消", K::Button, 224, 280, 128, 48, "取消"},
+};
+constexpr std::array kBannerHolders = {HolderRow{"旗帜编辑窗", &Holders::编辑框旗帜, "按钮旗帜数据值"}};
+constexpr std::array kBannerAppends = {TextButton{"按钮添加旗帜", "颜色;种类"}};
+
+const std::array<EditorForm, 5> kEditors = {{
+    {380, 295, kRequirementControls, "编辑框需求", kRequirementHolders, kRequirementTokens, &RequirementCaret},
+    {399, 300, kCommandControls, "编辑框", kCommandHolders, kCommandTokens, &CommandCaret},
+    {378, 457, kLoreControls, "超级编辑框输入", kLoreHolders, {}, nullptr, {}, true},
+    {401, 370, kEnchantmentControls, "编辑框", kEnchantmentHolders, {}, nullptr, kEnchantmentAppends},
+    {401, 370, kBannerControls, "编辑框", kBannerHolders, {}, nullptr, kBannerAppends},
+}};
+
+}  // namespace
+
+void OpenEditor(std::string_view buttonName, Holders& holders, HWND mainWindow) {
+  for (const EditorForm& form : kEditors)
+    for (const HolderRow& row : form.holders)
+      if (row.openedBy == buttonName) return OpenEditorWindow(form, row, holders, mainWindow);
+}
+
+}  // namespace quillory
