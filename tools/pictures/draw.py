@@ -46,21 +46,13 @@ def bevel(draw, box, light, dark, width=1):
         draw.line([(x0 + i, y1 - i), (x1 - i, y1 - i), (x1 - i, y0 + i)], fill=dark)
 
 
-def centred_text(draw, centre, text, fnt, fill, **kw):
-    draw.text(centre, text, font=fnt, fill=fill, anchor="mm", **kw)
-
-
 # --- Slot map -------------------------------------------------------------------------------
 # Shown squeezed to 176x184, so the digits are large and bold with a shadow.
-
-PANEL_GREY = (198, 198, 198)
-SLOT_GREY = (139, 139, 139)
-
 
 def draw_slot_map():
     width, height = 350, 283
     cols, rows, pitch_x, pitch_y, left, top = 9, 6, 37, 41, 8, 28
-    img = Image.new("RGB", (width, height), PANEL_GREY)
+    img = Image.new("RGB", (width, height), (198, 198, 198))
     d = ImageDraw.Draw(img)
     bevel(d, (0, 0, width - 1, height - 1), (255, 255, 255), (85, 85, 85), 3)
     d.text((left + 2, 5), "Large Chest", font=font(LATIN_BOLD, 17), fill=(64, 64, 64))
@@ -69,11 +61,11 @@ def draw_slot_map():
         x = left + (slot % cols) * pitch_x
         y = top + (slot // cols) * pitch_y
         box = (x, y, x + pitch_x - 1, y + pitch_y - 1)
-        d.rectangle(box, fill=SLOT_GREY)
+        d.rectangle(box, fill=(139, 139, 139))
         bevel(d, box, (55, 55, 55), (255, 255, 255), 2)
         cx, cy = x + pitch_x / 2, y + pitch_y / 2
-        centred_text(d, (cx + 2, cy + 2), str(slot), digits, (62, 62, 62))
-        centred_text(d, (cx, cy), str(slot), digits, (255, 255, 255))
+        d.text((cx + 2, cy + 2), str(slot), font=digits, fill=(62, 62, 62), anchor="mm")
+        d.text((cx, cy), str(slot), font=digits, fill=(255, 255, 255), anchor="mm")
     img.save(OUT / "slot_map.png", optimize=True)
 
 
@@ -122,7 +114,8 @@ def draw_colour_codes():
     for x, codes in zip(col_x, COLOUR_COLUMNS):
         for row, code in enumerate(codes):
             y = row_top + row * pitch
-            d.rectangle((x, y + 2, x + 27, y + 27), fill=rgb(CHAT_COLOURS[code]), outline=(60, 60, 60))
+            d.rectangle((x, y + 2, x + 27, y + 27), fill=rgb(CHAT_COLOURS[code]),
+                        outline=(60, 60, 60))
             d.text((x + 33, y + 15), "&" + code, font=code_font, fill=ink, anchor="lm")
     d.line([(col3_x - 7, 10), (col3_x - 7, height - 11)], fill=(170, 170, 170), width=1)
     name_font = font(CJK_FONT, 22)
@@ -168,13 +161,15 @@ def draw_grass_block(size):
     d = ImageDraw.Draw(img)
     top, side = grass_block_faces(random.Random(7))
     w, depth, y0 = 470, 262, 8
-    back, left, front, right = (big / 2, y0), (big / 2 - w / 2, y0 + w / 4), (big / 2, y0 + w / 2), \
-        (big / 2 + w / 2, y0 + w / 4)
-    down = (0, depth)
-    paint_face(d, back, (left[0] - back[0], left[1] - back[1]), (right[0] - back[0], right[1] - back[1]),
-               top, 1.0)
-    paint_face(d, left, (front[0] - left[0], front[1] - left[1]), down, side, 0.82)
-    paint_face(d, front, (right[0] - front[0], right[1] - front[1]), down, side, 0.64)
+    back, left = (big / 2, y0), (big / 2 - w / 2, y0 + w / 4)
+    front, right = (big / 2, y0 + w / 2), (big / 2 + w / 2, y0 + w / 4)
+
+    def edge(a, b):
+        return (b[0] - a[0], b[1] - a[1])
+
+    paint_face(d, back, edge(back, left), edge(back, right), top, 1.0)
+    paint_face(d, left, edge(left, front), (0, depth), side, 0.82)
+    paint_face(d, front, edge(front, right), (0, depth), side, 0.64)
     return img.resize((size, size), Image.Resampling.LANCZOS)
 
 
@@ -192,8 +187,9 @@ def write_ico(path, images):
             for x in range(w):
                 if alpha[y * w + x] == 0:
                     mask[y * mask_stride + x // 8] |= 0x80 >> (x % 8)
-        blob = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0) \
-            + pixels + bytes(mask)
+        header = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(pixels) + len(mask),
+                             0, 0, 0, 0)
+        blob = header + pixels + bytes(mask)
         entries.append(struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(blob), offset))
         blobs.append(blob)
         offset += len(blob)
@@ -280,7 +276,8 @@ def build_world():
         if top == "grass" and rng.random() < (0.07 if z > 112 else 0.05):
             if all(heights.get((x + dx, z + dz), (0, ""))[1] != "water"
                    for dx in (-2, 0, 2) for dz in (-2, 0, 2)):
-                add_tree(cubes, x, h, z, rng, "spruce" if z > 125 else rng.choice(("oak", "oak", "birch")))
+                kind = "spruce" if z > 125 else rng.choice(("oak", "oak", "birch"))
+                add_tree(cubes, x, h, z, rng, kind)
     return cubes, {k: v[0] for k, v in heights.items()}
 
 
@@ -310,7 +307,8 @@ def add_tree(cubes, x, y, z, rng, kind):
 
 
 def project(x, y, z):
-    return ((BG_W / 2 + FOCAL * (x - CAM_X) / z) * SCALE, (HORIZON - FOCAL * (y - CAM_Y) / z) * SCALE)
+    return ((BG_W / 2 + FOCAL * (x - CAM_X) / z) * SCALE,
+            (HORIZON - FOCAL * (y - CAM_Y) / z) * SCALE)
 
 
 def cube_faces(x, y, z, solid):
@@ -334,7 +332,8 @@ def cube_faces(x, y, z, solid):
 def face_texels(kind, face, corners, z, rng):
     """The face cut into texels (more the larger it is on screen), each with its colour."""
     top, side = BLOCKS[kind]
-    base = shade(top if face in ("top", "bottom") else side, FACE_LIGHT[face] * rng.uniform(0.95, 1.05))
+    base = shade(top if face in ("top", "bottom") else side,
+                 FACE_LIGHT[face] * rng.uniform(0.95, 1.05))
     fog = 1 - math.exp(-((z / 230) ** 1.5))
     span = max(abs(corners[0][0] - corners[2][0]), abs(corners[0][1] - corners[2][1]))
     n = 8 if span > 110 * SCALE else 4 if span > 36 * SCALE else 1
@@ -349,7 +348,8 @@ def face_texels(kind, face, corners, z, rng):
             colour = base
             if kind == "grass" and face in ("front", "side") and j == 0:
                 # The grass fringe over the dirt; a face too small for texels gets a hint of it.
-                colour = mix(colour, shade(BLOCKS["grass"][0], FACE_LIGHT[face]), 1 if n > 1 else 0.3)
+                fringe = shade(BLOCKS["grass"][0], FACE_LIGHT[face])
+                colour = mix(colour, fringe, 1 if n > 1 else 0.3)
             if n > 1:
                 colour = shade(colour, rng.uniform(0.9, 1.08))
             yield quad, mix(colour, FOG, fog)
@@ -363,10 +363,10 @@ def draw_clouds(draw):
     boxes.sort(key=lambda b: (-b[1], -abs(b[0] + cell / 2 - CAM_X)))
     for x, z in boxes:
         fog = 1 - math.exp(-((z / 500) ** 1.2))
-        bottom = [project(x, height, z), project(x + cell, height, z), project(x + cell, height, z + cell),
-                  project(x, height, z + cell)]
-        front = [project(x, height + 3, z), project(x + cell, height + 3, z), project(x + cell, height, z),
-                 project(x, height, z)]
+        bottom = [project(x, height, z), project(x + cell, height, z),
+                  project(x + cell, height, z + cell), project(x, height, z + cell)]
+        front = [project(x, height + 3, z), project(x + cell, height + 3, z),
+                 project(x + cell, height, z), project(x, height, z)]
         draw.polygon(front, fill=mix((250, 252, 255), SKY_LOW, fog))
         draw.polygon(bottom, fill=mix((232, 238, 248), SKY_LOW, fog))
 
@@ -385,7 +385,9 @@ def draw_background():
         return p in cubes or y < heights.get((x, z), -1)
 
     rng = random.Random(5)
-    for x, y, z in sorted(cubes, key=lambda c: (-c[2], -abs(c[0] + 0.5 - CAM_X), -abs(c[1] + 0.5 - CAM_Y))):
+    # Far to near; within a slice, outside in, which is a correct painter's order for a grid.
+    order = sorted(cubes, key=lambda c: (-c[2], -abs(c[0] + 0.5 - CAM_X), -abs(c[1] + 0.5 - CAM_Y)))
+    for x, y, z in order:
         for face, corners in cube_faces(x, y, z, solid):
             xs, ys = [c[0] for c in corners], [c[1] for c in corners]
             if max(xs) < 0 or min(xs) >= w or max(ys) < 0 or min(ys) >= h:
@@ -422,7 +424,7 @@ OBTAINED_BY_HAND = {
     (397, 3): CREATIVE,  # player head
     422: COMMANDS, 453: COMMANDS,
 }
-# Data values the tables lack, and listed ones that are placement states rather than kinds.
+# Data values that the tables lack.
 EXTRA_VARIANTS = {
     1: {0: "Stone", 1: "Granite", 2: "Polished Granite", 3: "Diorite", 4: "Polished Diorite",
         5: "Andesite", 6: "Polished Andesite"},
@@ -430,8 +432,10 @@ EXTRA_VARIANTS = {
         4: "Acacia Sapling", 5: "Dark Oak Sapling"},
     397: {5: "Dragon Head"},
 }
+# Listed data values that are placement states, not kinds one can hold: cauldron fill, head
+# facing, pot contents; hardened clay's list is the stained clay's by mistake.
 STATE_ONLY = {118, 144, 172, 390}
-STATE_VALUES = {(175, 8), (182, 8)}
+STATE_VALUES = {(175, 8), (182, 8)}  # a tall flower's top half, an upper slab
 
 
 class Thing(NamedTuple):
@@ -445,11 +449,9 @@ class Thing(NamedTuple):
 def kinds(entry):
     """(data value, display name) of each kind; placement states repeat a name and are dropped."""
     seen = {}
-    for v in entry.get("variations", []):
+    for v in [] if entry["id"] in STATE_ONLY else entry.get("variations", []):
         if (entry["id"], v["metadata"]) not in STATE_VALUES:
             seen.setdefault(v["displayName"].strip(), v["metadata"])
-    if entry["id"] in STATE_ONLY:
-        seen = {}
     found = {data: name for name, data in seen.items()} | EXTRA_VARIANTS.get(entry["id"], {})
     return sorted(found.items()) if len(found) > 1 else [(None, entry["displayName"])]
 
@@ -460,7 +462,8 @@ def block_way(block, item_ids, crafted):
         return COMMANDS          # no item form at all: placed only by /setblock or editors
     if block["hardness"] is None or not block["diggable"]:
         return CREATIVE
-    dropped = [d["drop"]["id"] if isinstance(d["drop"], dict) else d["drop"] for d in block["drops"]]
+    dropped = [d["drop"]["id"] if isinstance(d["drop"], dict) else d["drop"]
+               for d in block["drops"]]
     if block["id"] in dropped or block["id"] in crafted:
         return NORMAL
     return SILK                  # breaks into nothing or into something else
@@ -481,8 +484,8 @@ def load_things(data_dir):
                 # tells apart things such as the two "Mushroom" blocks.
                 key = name.lower() if data is not None else \
                     name.lower() + " " + entry["name"].replace("_", " ")
-                things[is_block].append(Thing(entry["id"], data, key,
-                                              OBTAINED_BY_HAND.get((entry["id"], data), way), is_block))
+                kind_way = OBTAINED_BY_HAND.get((entry["id"], data), way)
+                things[is_block].append(Thing(entry["id"], data, key, kind_way, is_block))
     return things[True], things[False]
 
 
@@ -502,69 +505,64 @@ TINTS = {
 MATERIALS = {
     "leaves": (60, 125, 40), "dark oak leaves": (60, 125, 40), "sapling": (72, 140, 44),
     "dark oak sapling": (72, 140, 44), "stone": (125, 125, 125), "cobblestone": (110, 110, 110),
-    "mossy cobblestone": (92, 122, 82), "mossy": (92, 122, 82), "dead bush": (128, 98, 60),
-    "granite": (154, 108, 89), "diorite": (200, 200, 200), "andesite": (136, 136, 136),
-    "grass": (96, 160, 56), "fern": (80, 140, 50), "shrub": (128, 98, 60), "dirt": (134, 96, 67),
+    "mossy cobblestone": (92, 122, 82), "dead bush": (128, 98, 60), "granite": (154, 108, 89),
+    "diorite": (200, 200, 200), "andesite": (136, 136, 136), "grass": (96, 160, 56),
+    "fern": (80, 140, 50), "shrub": (128, 98, 60), "dirt": (134, 96, 67),
     "coarse dirt": (119, 85, 59), "podzol": (100, 70, 35), "farmland": (100, 66, 40),
-    "mycelium": (111, 99, 106), "oak": (168, 135, 84), "spruce": (115, 85, 49),
-    "birch": (196, 178, 123), "jungle": (160, 115, 80), "acacia": (168, 90, 50),
-    "dark oak": (67, 43, 20), "oak wood": (168, 135, 84), "wood": (156, 126, 78), "bookshelf": (150, 110, 70),
+    "mycelium": (111, 99, 106), "spruce": (115, 85, 49), "birch": (196, 178, 123),
+    "jungle": (160, 115, 80), "acacia": (168, 90, 50), "dark oak": (67, 43, 20),
+    "oak wood": (168, 135, 84), "wood": (156, 126, 78), "bookshelf": (150, 110, 70),
     "sand": (219, 207, 163), "gravel": (131, 127, 126), "bedrock": (60, 60, 60),
     "water": (52, 92, 210), "lava": (230, 100, 20), "sponge": (205, 205, 75),
     "wet sponge": (170, 180, 60), "glass": (205, 232, 240), "lapis": (31, 67, 140),
     "sandstone": (216, 203, 155), "note block": (110, 70, 50), "bed": (160, 39, 34),
     "rail": (150, 140, 120), "piston": (160, 140, 100), "cobweb": (225, 225, 225),
-    "wool": (233, 236, 236), "dandelion": (248, 220, 40), "poppy": (200, 30, 30),
-    "orchid": (40, 160, 220), "allium": (180, 110, 220), "bluet": (210, 220, 230),
-    "tulip": (220, 60, 50), "daisy": (235, 235, 220), "mushroom": (200, 60, 50),
-    "brown mushroom": (150, 110, 80), "gold": (249, 222, 60), "iron": (216, 216, 216),
-    "slab": (165, 165, 165), "brick": (150, 80, 65), "tnt": (200, 50, 40),
+    "poppy": (200, 30, 30), "allium": (180, 110, 220), "bluet": (210, 220, 230),
+    "daisy": (235, 235, 220), "mushroom": (200, 60, 50), "gold": (249, 222, 60),
+    "iron": (216, 216, 216), "brick": (150, 80, 65), "tnt": (200, 50, 40),
     "obsidian": (22, 18, 32), "torch": (255, 210, 80), "fire": (240, 140, 30),
     "spawner": (30, 45, 60), "chest": (165, 120, 50), "redstone": (210, 20, 10),
     "diamond": (93, 236, 245), "crafting table": (140, 100, 60), "wheat": (210, 190, 80),
-    "furnace": (100, 100, 100), "sign": (175, 140, 90), "door": (160, 125, 75),
-    "ladder": (150, 115, 65), "iron trapdoor": (216, 216, 216), "lever": (120, 100, 80), "snow": (240, 250, 250),
+    "furnace": (100, 100, 100), "sign": (175, 140, 90), "ladder": (150, 115, 65),
+    "iron trapdoor": (216, 216, 216), "lever": (120, 100, 80), "snow": (240, 250, 250),
     "ice": (150, 185, 250), "packed ice": (165, 195, 245), "cactus": (70, 130, 40),
-    "clay": (160, 166, 179), "hardened clay": (150, 92, 66), "stained clay": (150, 92, 66),
-    "sugar cane": (140, 190, 90), "jukebox": (110, 70, 50), "fence": (160, 125, 75),
-    "pumpkin": (220, 130, 30), "jack o'lantern": (235, 160, 40), "netherrack": (111, 54, 53),
-    "soul sand": (84, 64, 51), "glowstone": (250, 210, 120), "portal": (120, 40, 200),
-    "cake": (240, 230, 225), "repeater": (160, 150, 150), "trapdoor": (140, 105, 60),
-    "monster egg": (125, 125, 125), "bars": (170, 170, 170), "melon": (130, 170, 40),
-    "stem": (120, 160, 60), "vines": (55, 110, 30), "lily pad": (40, 110, 40),
-    "nether brick": (50, 24, 28), "nether wart": (140, 30, 40), "enchantment table": (90, 30, 40),
+    "clay": (160, 166, 179), "hardened clay": (150, 92, 66), "sugar cane": (140, 190, 90),
+    "jukebox": (110, 70, 50), "fence": (160, 125, 75), "pumpkin": (220, 130, 30),
+    "jack o'lantern": (235, 160, 40), "netherrack": (111, 54, 53), "soul sand": (84, 64, 51),
+    "glowstone": (250, 210, 120), "portal": (120, 40, 200), "cake": (240, 230, 225),
+    "trapdoor": (140, 105, 60), "monster egg": (125, 125, 125), "melon": (130, 170, 40),
+    "vines": (55, 110, 30), "lily pad": (40, 110, 40), "nether brick": (50, 24, 28),
+    "nether wart": (140, 30, 40), "enchantment table": (90, 30, 40),
     "brewing stand": (120, 110, 90), "cauldron": (70, 70, 70), "end portal": (20, 50, 60),
-    "end stone": (219, 222, 158), "dragon egg": (25, 10, 30), "lamp": (190, 120, 60),
-    "cocoa": (145, 85, 40), "emerald": (23, 200, 90), "ender chest": (30, 45, 45),
-    "tripwire": (200, 200, 200), "command block": (190, 130, 90), "beacon": (120, 220, 210),
-    "flower pot": (120, 60, 45), "carrot": (240, 140, 30), "potato": (215, 180, 90),
-    "button": (150, 150, 150), "head": (90, 140, 80), "skull": (200, 200, 190),
-    "wither skeleton": (50, 50, 50), "creeper": (90, 180, 70), "dragon head": (30, 30, 36),
-    "anvil": (70, 70, 72), "pressure plate": (150, 150, 150), "comparator": (160, 150, 150),
-    "daylight sensor": (190, 160, 110), "redstone lamp": (190, 120, 60), "quartz": (235, 229, 222), "hopper": (70, 70, 72),
-    "dropper": (110, 110, 110), "dispenser": (110, 110, 110), "slime": (120, 200, 90),
-    "barrier": (220, 30, 30), "prismarine": (99, 156, 151), "dark prismarine": (51, 91, 75),
-    "sea lantern": (210, 230, 225), "hay": (205, 170, 40), "carpet": (233, 236, 236),
+    "end stone": (219, 222, 158), "dragon egg": (25, 10, 30), "cocoa": (145, 85, 40),
+    "emerald": (23, 200, 90), "ender chest": (30, 45, 45), "tripwire": (200, 200, 200),
+    "command block": (190, 130, 90), "beacon": (120, 220, 210), "flower pot": (120, 60, 45),
+    "carrot": (240, 140, 30), "potato": (215, 180, 90), "button": (150, 150, 150),
+    "head": (90, 140, 80), "skull": (200, 200, 190), "wither skeleton": (50, 50, 50),
+    "creeper": (90, 180, 70), "dragon head": (30, 30, 36), "anvil": (70, 70, 72),
+    "pressure plate": (150, 150, 150), "comparator": (160, 150, 150),
+    "daylight sensor": (190, 160, 110), "redstone lamp": (190, 120, 60), "quartz": (235, 229, 222),
+    "hopper": (70, 70, 72), "dropper": (110, 110, 110), "dispenser": (110, 110, 110),
+    "slime": (120, 200, 90), "barrier": (220, 30, 30), "prismarine": (99, 156, 151),
+    "dark prismarine": (51, 91, 75), "sea lantern": (210, 230, 225), "hay": (205, 170, 40),
     "coal": (40, 40, 40), "charcoal": (55, 45, 35), "banner": (233, 236, 236),
-    "large flowers": (220, 60, 140), "sunflower": (250, 210, 40), "lilac": (200, 150, 210),
-    "rose": (200, 30, 40), "peony": (230, 170, 210), "tallgrass": (96, 160, 56),
-    "apple": (210, 30, 30), "golden apple": (249, 222, 60), "bow": (130, 95, 60),
-    "arrow": (200, 200, 200), "flint": (70, 70, 70), "stick": (130, 95, 55),
-    "bowl": (130, 90, 55), "stew": (170, 120, 90), "string": (235, 235, 235),
-    "feather": (240, 240, 240), "gunpowder": (100, 100, 100), "seeds": (100, 160, 60),
+    "sunflower": (250, 210, 40), "lilac": (200, 150, 210), "rose": (200, 30, 40),
+    "peony": (230, 170, 210), "tallgrass": (96, 160, 56), "apple": (210, 30, 30),
+    "golden apple": (249, 222, 60), "bow": (130, 95, 60), "arrow": (200, 200, 200),
+    "flint": (70, 70, 70), "stick": (130, 95, 55), "bowl": (130, 90, 55),
+    "string": (235, 235, 235), "feather": (240, 240, 240), "gunpowder": (100, 100, 100),
     "bread": (200, 150, 70), "leather": (150, 85, 50), "chain": (160, 160, 170),
     "porkchop": (230, 130, 130), "cooked": (170, 100, 60), "painting": (170, 130, 70),
     "bucket": (190, 190, 195), "minecart": (120, 120, 125), "saddle": (130, 80, 45),
-    "snowball": (245, 250, 255), "boat": (160, 125, 75), "milk": (245, 245, 245),
-    "paper": (240, 240, 230), "book": (120, 70, 40), "slimeball": (120, 200, 90),
-    "egg": (230, 220, 190), "compass": (180, 50, 50), "fishing rod": (130, 95, 55),
-    "clock": (249, 222, 60), "fish": (110, 150, 170), "salmon": (200, 90, 70),
-    "clownfish": (240, 130, 40), "pufferfish": (230, 200, 60), "ink sac": (30, 30, 40),
-    "cocoa beans": (120, 70, 35), "bone meal": (240, 240, 230), "bone": (235, 230, 215),
-    "sugar": (250, 250, 250), "cookie": (200, 130, 60), "map": (230, 220, 180),
-    "shears": (200, 200, 205), "beef": (200, 60, 50), "steak": (140, 70, 40),
-    "chicken": (240, 190, 170), "rotten flesh": (160, 90, 60), "ender pearl": (30, 110, 100),
-    "blaze": (250, 190, 40), "ghast tear": (200, 230, 230),
+    "snowball": (245, 250, 255), "boat": (160, 125, 75), "paper": (240, 240, 230),
+    "book": (120, 70, 40), "slimeball": (120, 200, 90), "egg": (230, 220, 190),
+    "compass": (180, 50, 50), "fishing rod": (130, 95, 55), "clock": (249, 222, 60),
+    "fish": (110, 150, 170), "salmon": (200, 90, 70), "clownfish": (240, 130, 40),
+    "pufferfish": (230, 200, 60), "ink sac": (30, 30, 40), "cocoa beans": (120, 70, 35),
+    "bone meal": (240, 240, 230), "bone": (235, 230, 215), "sugar": (250, 250, 250),
+    "cookie": (200, 130, 60), "map": (230, 220, 180), "shears": (200, 200, 205),
+    "beef": (200, 60, 50), "chicken": (240, 190, 170), "rotten flesh": (160, 90, 60),
+    "ender pearl": (30, 110, 100), "blaze": (250, 190, 40), "ghast tear": (200, 230, 230),
     "potion": (90, 60, 200), "bottle": (200, 220, 240), "spider eye": (170, 40, 60),
     "fermented spider eye": (150, 60, 70), "magma cream": (230, 120, 30),
     "eye of ender": (40, 140, 100), "glistering melon": (249, 222, 60),
@@ -574,12 +572,12 @@ MATERIALS = {
     "baked potato": (210, 160, 70), "golden carrot": (249, 222, 60),
     "carrot on a stick": (240, 140, 30), "nether star": (240, 240, 220),
     "pumpkin pie": (210, 130, 60), "firework rocket": (200, 40, 40),
-    "firework star": (110, 110, 110), "enchanted book": (150, 60, 180),
-    "rabbit": (200, 150, 120), "rabbit's foot": (200, 170, 120), "rabbit hide": (190, 150, 110),
-    "armor stand": (160, 125, 75), "lead": (200, 170, 120),
-    "name tag": (220, 210, 170), "mutton": (210, 80, 70), "end crystal": (230, 120, 220),
-    "chorus fruit": (140, 90, 140), "popped chorus fruit": (180, 130, 180),
-    "beetroot": (170, 40, 50), "dragon's breath": (220, 130, 170), "splash potion": (90, 60, 200),
+    "firework star": (110, 110, 110), "enchanted book": (150, 60, 180), "rabbit": (200, 150, 120),
+    "rabbit's foot": (200, 170, 120), "rabbit hide": (190, 150, 110),
+    "armor stand": (160, 125, 75), "lead": (200, 170, 120), "name tag": (220, 210, 170),
+    "mutton": (210, 80, 70), "end crystal": (230, 120, 220), "chorus fruit": (140, 90, 140),
+    "popped chorus fruit": (180, 130, 180), "beetroot": (170, 40, 50),
+    "dragon's breath": (220, 130, 170), "splash potion": (90, 60, 200),
     "spectral arrow": (250, 210, 60), "tipped arrow": (150, 80, 200),
     "lingering potion": (90, 60, 200), "shield": (160, 125, 75), "elytra": (140, 140, 170),
     "totem of undying": (240, 210, 90), "shulker shell": (150, 100, 150),
@@ -642,20 +640,35 @@ SHAPES = {
 }
 # Which shape a name gets: the first pattern found in it.
 SHAPE_RULES = (
-    (r"stairs", "stairs"), (r"double .*slab", "full"), (r"slab", "slab"),
+    (r"stairs", "stairs"),
+    (r"double .*slab", "full"),
+    (r"slab", "slab"),
     (r"carpet|pressure plate|rail|snow layer|daylight|trapdoor|lily|comparator|repeater|wire",
-     "plate"), (r"pane|bars|ladder|tripwire$", "pane"), (r"fence|wall$|gate", "fence"),
-    (r"ore\b", "ore"), (r"potion|bottle|dragon's breath", "bottle"), (r"glass", "glass"),
-    (r"rose red|cocoa beans|dandelion yellow|bone meal", "item"),
-    (r"sapling|poppy|orchid|allium|bluet|tulip|daisy|dandelion|fern|shrub|grass tall|tall "
-     r"grass|tallgrass|dead bush|^mushroom (brown|red) mushroom$|sunflower|lilac|rose|peony|"
-     r"wheat wheat$|carrots|potatoes|sugar cane|wart nether|stem|cocoa|cobweb|vines|reeds",
-     "plant"), (r"torch|lever|\bstick\b|blaze rod|bone\b|fishing rod", "rod"), (r"door", "door"),
-    (r"sword", "sword"), (r"pickaxe", "pickaxe"), (r"axe", "axe"), (r"shovel", "shovel"),
-    (r"hoe", "hoe"), (r"helmet|cap", "helmet"), (r"chestplate|tunic", "chestplate"),
-    (r"leggings|pants", "leggings"), (r"boots", "boots"), (r"ingot|brick brick|netherbrick",
-                                                           "ingot"),
-    (r"disc", "disc"), (r"bucket|milk", "bucket"), (r"minecart", "minecart"),
+     "plate"),
+    (r"pane|bars|ladder|tripwire$", "pane"),
+    (r"fence|wall$|gate", "fence"),
+    (r"ore\b", "ore"),
+    (r"potion|bottle|dragon's breath", "bottle"),
+    (r"glass", "glass"),
+    (r"rose red|cocoa beans|dandelion yellow|bone meal", "item"),   # dyes, not plants
+    (r"sapling|poppy|orchid|allium|bluet|tulip|daisy|dandelion|fern|shrub|tall grass|tallgrass|"
+     r"dead bush|^mushroom (brown|red) mushroom$|sunflower|lilac|rose|peony|wheat wheat$|carrots|"
+     r"potatoes|sugar cane|wart nether|stem|cocoa|cobweb|vines", "plant"),
+    (r"torch|lever|\bstick\b|blaze rod|bone\b|fishing rod", "rod"),
+    (r"door", "door"),
+    (r"sword", "sword"),
+    (r"pickaxe", "pickaxe"),
+    (r"axe", "axe"),
+    (r"shovel", "shovel"),
+    (r"hoe", "hoe"),
+    (r"helmet|cap", "helmet"),
+    (r"chestplate|tunic", "chestplate"),
+    (r"leggings|pants", "leggings"),
+    (r"boots", "boots"),
+    (r"ingot|brick brick|netherbrick", "ingot"),
+    (r"disc", "disc"),
+    (r"bucket|milk", "bucket"),
+    (r"minecart", "minecart"),
     (r"book|map", "book"),
 )
 
@@ -704,7 +717,8 @@ def draw_icon(thing, size=32):
         for y in range(8):
             for x in range(8):
                 frame = x in (0, 7) or y in (0, 7)
-                put(x, y, mix(colour, (255, 255, 255), 0.35 if frame else 0.55), 255 if frame else 110)
+                put(x, y, mix(colour, (255, 255, 255), 0.35 if frame else 0.55),
+                    255 if frame else 110)
         put(2, 3, (255, 255, 255), 200)   # a glint
         put(3, 2, (255, 255, 255), 200)
     else:
@@ -725,10 +739,6 @@ def draw_icon(thing, size=32):
         for p in outline:
             img.putpixel(p, (24, 24, 24, 255))
     return img.resize((size, size), Image.Resampling.NEAREST)
-
-
-def number_parts(thing):
-    return str(thing.id), "" if thing.data is None else str(thing.data)
 
 
 def number_image(thing, big, small, max_width):
@@ -763,7 +773,8 @@ def draw_item_ids(blocks, items):
     left = (width - cols * pitch_x) // 2 - frame - pad
     y = margin + spare // 2
     for name, things, n_rows in (("Blocks", blocks, rows[0]), ("Items", items, rows[1])):
-        panel_h = 2 * frame + header + 2 * pad + n_rows * pitch_y + (legend_h if things is items else 0)
+        panel_h = 2 * frame + header + 2 * pad + n_rows * pitch_y
+        panel_h += legend_h if things is items else 0
         box = (left, y, width - 1 - left, y + panel_h - 1)
         d.rectangle(box, fill=(70, 70, 70))
         bevel(d, box, (225, 225, 225), (40, 40, 40), frame)
@@ -778,7 +789,8 @@ def draw_item_ids(blocks, items):
             number = number_image(thing, big, small, pitch_x - 4)
             img.paste(number, (cx + (pitch_x - number.width) // 2, cy + 1), number)
             icon = draw_icon(thing)
-            img.paste(icon, (cx + (pitch_x - icon.width) // 2, cy + pitch_y - icon.height - 4), icon)
+            img.paste(icon, (cx + (pitch_x - icon.width) // 2, cy + pitch_y - icon.height - 4),
+                      icon)
         if things is items:
             draw_legend(img, box, grid_x, y + panel_h - frame - pad - legend_h // 2, big, small,
                         legend_font)
@@ -790,7 +802,8 @@ def draw_legend(img, box, x, mid, big, small, text_font):
     d = ImageDraw.Draw(img)
     example = number_image(Thing(35, 1, "", NORMAL, True), big, small, 99)
     img.paste(example, (x + 4, mid - 10), example)
-    d.text((x + 32, mid), "= 35:1 (下标为数据值)", font=text_font, fill=(235, 235, 235), anchor="lm")
+    d.text((x + 32, mid), "= 35:1 (下标为数据值)", font=text_font, fill=(235, 235, 235),
+           anchor="lm")
     right = box[2] - 12
     for way in reversed(WAYS):
         colour, label = WAYS[way]
