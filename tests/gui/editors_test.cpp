@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+#include <richedit.h>
+
+#include <array>
+#include <string>
+
+#include "app/globals.h"
+#include "editors/open_editor.h"
+#include "modal_driver.h"
+#include "platform/hotkey_registry.h"
+#include "platform/win_text.h"
+#include "platform/window.h"
+
+namespace quillory {
+namespace {
+
+class StandInMainWindow : public Window {
+ public:
+  StandInMainWindow() { Create(L"QuilloryEditorTestMain", {"主窗口", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200}); }
+};
+
+using Holder = std::string Holders::*;
+
+HWND ChildWithText(HWND editor, std::string_view text) {
+  return FindWindowExW(editor, nullptr, nullptr, Widen(text).c_str());
+}
+
+// The editor's box: its one edit or rich-edit control.
+HWND BoxOf(HWND editor) {
+  for (HWND child = GetWindow(editor, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsOfClass(child, L"Edit") || IsOfClass(child, MSFTEDIT_CLASS)) return child;
+  return nullptr;
+}
+
+std::string BoxText(HWND editor) {
+  const HWND box = BoxOf(editor);
+  return IsOfClass(box, MSFTEDIT_CLASS) ? GetRichEditText(box) : GetText(box);
+}
+
+void Click(HWND editor, std::string_view buttonText) {
+  const HWND button = ChildWithText(editor, buttonText);
+  ASSERT_NE(button, nullptr) << "no button " << buttonText;
+  SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+DWORD SelectionStart(HWND box) {
+  DWORD start = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return start;
+}
+
+class EditorTest : public ::testing::Test {
+ protected:
+  HWND Open(std::string_view button) {
+    OpenEditor(button, holders, main.hwnd());
+    return FindWindowW(L"QuilloryEditor", nullptr);
+  }
+  void TearDown() override {
+    while (HWND left = FindWindowW(L"QuilloryEditor", nullptr)) DestroyWindow(left);
+  }
+
+  StandInMainWindow main;
+  Holders holders;
+};
+
+// Every "编辑" button with the caption its editor shows and the holder it edits.
+struct HolderCase {
+  std::string_view button;
+  std::string_view caption;
+  Holder holder;
+  std::string_view initialText;  // the box when the holder is empty
+};
+
+constexpr std::string_view kEnchantmentTemplate = "附魔1;等级\r\n附魔2;等级\r\n如\r\nSILK_TOUCH;1";
+constexpr std::string_view kBannerTemplate = "颜色;种类\r\n如\r\nWHITE;CREEPER";
+
+const HolderCase kHolderCases[] = {
+    {"按钮打开需求", "需求编辑", &Holders::编辑框打开需求, ""},
+    {"按钮物品可视需求", "可视需求", &Holders::编辑框可视需求, ""},
+    {"按钮物品左击需求", "左击需求", &Holders::编辑框左击需求, ""},
+    {"按钮物品右击需求", "右击需求", &Holders::编辑框右击需求, ""},
+    {"按钮被拒绝命令", "被拒绝命令", &Holders::编辑框被拒绝命令, ""},
+    {"按钮物品左击指令", "左击指令", &Holders::编辑框左击指令, ""},
+    {"按钮物品右击指令", "右击指令", &Holders::编辑框右击指令, ""},
+    {"按钮左击被拒绝指令", "左击被拒绝命令", &Holders::编辑框左击被拒绝指令, ""},
+    {"按钮右击被拒绝指令", "右击被拒绝命令", &Holders::编辑框右击被拒绝指令, ""},
+    {"按钮物品lore", "", &Holders::编辑框lore, ""},
+    {"按钮附魔", "附魔编辑窗", &Holders::编辑框附魔, kEnchantmentTemplate},
+    {"按钮旗帜数据值", "旗帜编辑窗", &Holders::编辑框旗帜, kBannerTemplate},
+};
+
+constexpr Holder kAllHolders[] = {
+    &Holders::编辑框打开需求, &Holders::编辑框被拒绝命令, &Holders::编辑框可视需求,   &Holders::编辑框lore,
+    &Holders::编辑框附魔,     &Holders::编辑框旗帜,       &Holders::编辑框左击指令,   &Holders::编辑框右击指令,
+    &Holders::编辑框左击需求, &Holders::编辑框右击需求,   &Holders::编辑框左击被拒绝指令, &Holders::编辑框右击被拒绝指令,
+};
+
+class EveryHolder : public EditorTest, public ::testing::WithParamInterface<HolderCase> {
+ protected:
+  // Each holder starts with a text of its own, so that a write to the wrong one shows.
+  void FillAllHolders() {
+    for (std::size_t i = 0; i < std::size(kAllHolders); ++i)
+      holders.*kAllHolders[i] = "第" + std::to_string(i) + "行 &4It's\r\n[close]";
+  }
+};
+
+TEST_P(EveryHolder, OpensWithItsCaptionAndHolderAndKeepsTheMainWindowDisabledUntilCancel) {
+  const HolderCase& c = GetParam();
+  FillAllHolders();
+  const Holders before = holders;
+  const HWND editor = Open(c.button);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(GetText(editor), c.caption);
+  EXPECT_EQ(BoxText(editor), holders.*c.holder);
+  EXPECT_TRUE(IsWindowVisible(editor));
+  EXPECT_EQ(GetParent(editor), nullptr);
+  EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
+  EXPECT_FALSE(IsWindowEnabled(main.hwnd()));
+
+  SetText(BoxOf(editor), "typed");
+  Click(editor, "取消");
+  EXPECT_FALSE(IsWindow(editor));
+  EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
+  for (Holder h : kAllHolders) EXPECT_EQ(holders.*h, before.*h);
+}
+
+TEST_P(EveryHolder, OkWritesTheBoxUnchangedIntoItsOwnHolderOnly) {
+  const HolderCase& c = GetParam();
+  FillAllHolders();
+  const Holders before = holders;
+  for (const std::string text : {"一\r\n二\r\n三\r\n", ""}) {
+    const HWND editor = Open(c.button);
+    SetText(BoxOf(editor), text);
+    Click(editor, "确定");
+    EXPECT_FALSE(IsWindow(editor));
+    EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
+    for (Holder h : kAllHolders) EXPECT_EQ(holders.*h, h == c.holder ? text : before.*h);
+  }
+}
+
+TEST_P(EveryHolder, AnEmptyHolderShowsTheFormsInitialTextWhichOkWrites) {
+  const HolderCase& c = GetParam();
+  FillAllHolders();
+  holders.*c.holder = "";
+  const HWND editor = Open(c.button);
+  EXPECT_EQ(BoxText(editor), c.initialText);
+  Click(editor, "确定");
+  EXPECT_EQ(holders.*c.holder, c.initialText);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorButtons, EveryHolder, ::testing::ValuesIn(kHolderCases));
+
+TEST_F(EditorTest, AnUnknownButtonOpensNothing) {
+  EXPECT_EQ(Open("按钮生成物品"), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
+}
+
+TEST_F(EditorTest, AHolderOfBlanksOrALineBreakReplacesTheTemplate) {
+  for (const std::string text : {"\r\n", "  "}) {
+    holders.编辑框附魔 = text;
+    const HWND editor = Open("按钮附魔");
+    EXPECT_EQ(BoxText(editor), text);
+    Click(editor, "取消");
+  }
+}
+
+// One button of each editor.
+class EveryEditor : public EditorTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(EveryEditor, RefusesACloseRequestWithAMessageBoxItOwns) {
+  const HWND editor = Open(GetParam());
+  SetText(BoxOf(editor), "typed");
+  MessageBoxSeen seen;
+  {
+    ModalDriver driver([&] { return DismissMessageBox(seen); });
+    SendMessageW(editor, WM_CLOSE, 0, 0);
+  }
+  EXPECT_EQ(seen.owner, editor);
+  EXPECT_EQ(seen.title, "提示");
+  EXPECT_EQ(seen.text, "请点击确定或取消！关闭窗口");
+  EXPECT_EQ(seen.buttons, 1);
+  EXPECT_EQ(seen.icons, 0);
+  EXPECT_TRUE(IsWindow(editor));
+  EXPECT_EQ(BoxText(editor), "typed");
+  EXPECT_FALSE(IsWindowEnabled(main.hwnd()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorButtons, EveryEditor,
+                         ::testing::Values("按钮打开需求", "按钮被拒绝命令", "按钮物品lore", "按钮附魔", "按钮旗帜数据值"));
+
+// Token buttons: each puts its token byte for byte at the saved caret.
+struct TokenCase {
+  std::string_view button;
+  std::string_view buttonText;
+  std::string_view token;
+};
+
+const TokenCase kTokenCases[] = {
+    {"按钮打开需求", "添加需求变量", "%  % >=< 100"},
+    {"按钮打开需求", "添加需求权限", "BukkitPlayer.hasPermission(\"permission\")"},
+    {"按钮被拒绝命令", "添加控制台命令", "[console] "},
+    {"按钮被拒绝命令", "添加玩家命令", "[player] "},
+    {"按钮被拒绝命令", "添加发送信息", "[message] "},
+    {"按钮被拒绝命令", "添加打开菜单命令", "[openguimenu] Name"},
+    {"按钮被拒绝命令", "添加转服命令", "[connect] lobby"},
+    {"按钮被拒绝命令", "添加关闭命令", "[close]"},
+    {"按钮被拒绝命令", "添加添加延迟", "<delay=100>"},
+};
+
+class EveryToken : public EditorTest, public ::testing::WithParamInterface<TokenCase> {};
+
+TEST_P(EveryToken, FillsAnEmptyBoxWithTheCaretBehindIt) {
+  const TokenCase& c = GetParam();
+  RequirementCaret = CommandCaret = 0;
+  const HWND editor = Open(c.button);
+  Click(editor, c.buttonText);
+  EXPECT_EQ(BoxText(editor), c.token);
+  EXPECT_EQ(SelectionStart(BoxOf(editor)), c.token.size());
+  EXPECT_EQ(GetFocus(), BoxOf(editor));
+}
+
+INSTANTIATE_TEST_SUITE_P(TokenButtons, EveryToken, ::testing::ValuesIn(kTokenCases));
+
+// The user leaves the caret (or a selection) in the box and clicks a token button.
+struct CaretCase {
+  std::string_view name;
+  std::string_view box;
+  DWORD selectionStart, selectionEnd;  // UTF-16, as the box counts
+  std::string_view expected;
+  std::int32_t savedCaret;  // UTF-8 bytes
+  DWORD caretAfter;         // UTF-16
+};
+
+const CaretCase kCaretCases[] = {
+    {"AtTheStart", "say hi", 0, 0, "[player] say hi", 0, 9},
+    {"InTheMiddle", "say hi", 3, 3, "say[player]  hi", 3, 12},
+    {"AtTheEnd", "say hi", 6, 6, "say hi[player] ", 6, 15},
+    {"BeforeASelectionItKeeps", "say hi", 4, 6, "say [player] hi", 4, 13},
+    {"BetweenChineseCharacters", "需求", 1, 1, "需[player] 求", 3, 10},
+    {"BehindACharacterOfTwoUnits", "😀x", 2, 2, "😀[player] x", 4, 11},
+    {"OnTheSecondLine", "一\r\n二", 3, 3, "一\r\n[player] 二", 5, 12},
+};
+
+class CaretPlaces : public EditorTest, public ::testing::WithParamInterface<CaretCase> {};
+
+TEST_P(CaretPlaces, TheTokenGoesWhereTheBoxLostTheFocus) {
+  const CaretCase& c = GetParam();
+  holders.编辑框左击指令 = std::string(c.box);
+  const HWND editor = Open("按钮物品左击指令");
+  const HWND box = BoxOf(editor);
+  SetFocus(box);
+  SendMessageW(box, EM_SETSEL, c.selectionStart, c.selectionEnd);
+  Click(editor, "添加玩家命令");
+  EXPECT_EQ(CommandCaret, c.savedCaret);
+  EXPECT_EQ(BoxText(editor), c.expected);
+  EXPECT_EQ(SelectionStart(box), c.caretAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carets, CaretPlaces, ::testing::ValuesIn(kCaretCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, TokensClickedOneAfterAnotherStandSideBySide) {
+  CommandCaret = 0;
+  HWND editor = Open("按钮被拒绝命令");
+  Click(editor, "添加关闭命令");
+  Click(editor, "添加添加延迟");
+  EXPECT_EQ(BoxText(editor), "[close]<delay=100>");
+  EXPECT_EQ(SelectionStart(BoxOf(editor)), 18u);
+  Click(editor, "取消");
+
+  RequirementCaret = 0;
+  editor = Open("按钮物品可视需求");
+  Click(editor, "添加需求变量");
+  Click(editor, "添加需求权限");
+  EXPECT_EQ(BoxText(editor), "%  % >=< 100BukkitPlayer.hasPermission(\"permission\")");
+  EXPECT_EQ(SelectionStart(BoxOf(editor)), 52u);
+}
+
+TEST_F(EditorTest, WithoutAFocusLossTheTokenGoesToTheCaretOfAnEarlierOpening) {
+  holders.编辑框左击需求 = "需求abc";
+  HWND editor = Open("按钮物品左击需求");
+  SetFocus(BoxOf(editor));
+  SendMessageW(BoxOf(editor), EM_SETSEL, 1, 1);
+  SetFocus(ChildWithText(editor, "确定"));
+  Click(editor, "取消");
+  ASSERT_EQ(RequirementCaret, 3);
+
+  // Another holder of the same editor: the saved caret still counts, in bytes of the new text.
+  holders.编辑框右击需求 = "abcdef";
+  editor = Open("按钮物品右击需求");
+  Click(editor, "添加需求变量");
+  EXPECT_EQ(BoxText(editor), "abc%  % >=< 100def");
+  Click(editor, "取消");
+
+  // A caret beyond the text appends; one inside a character does not split it.
+  for (const auto& [caret, expected] : {std::pair{100, "abcd%  % >=< 100"}, std::pair{4, "需%  % >=< 100求"}}) {
+    RequirementCaret = caret;
+    holders.编辑框打开需求 = caret == 100 ? "abcd" : "需求";
+    editor = Open("按钮打开需求");
+    Click(editor, "添加需求变量");
+    EXPECT_EQ(BoxText(editor), expected) << "caret " << caret;
+    EXPECT_EQ(RequirementCaret, caret);
+    Click(editor, "取消");
+  }
+}
+
+// The enchantment and banner editors append their template entry at the end of the box.
+struct AppendCase {
+  std::string_view button;
+  Holder holder;
+  std::string_view buttonText;
+  std::string_view entry;
+  std::string_view templateText;
+};
+
+const AppendCase kAppendCases[] = {
+    {"按钮附魔", &Holders::编辑框附魔, "添加附魔", "名称;等级", kEnchantmentTemplate},
+    {"按钮旗帜数据值", &Holders::编辑框旗帜, "添加旗帜", "颜色;种类", kBannerTemplate},
+};
+
+class Appends : public EditorTest, public ::testing::WithParamInterface<AppendCase> {};
+
+TEST_P(Appends, ContinueTheLastLineWhateverTheCaretAndLeaveTheHolderOnCancel) {
+  const AppendCase& c = GetParam();
+  const HWND editor = Open(c.button);
+  SetFocus(BoxOf(editor));
+  SendMessageW(BoxOf(editor), EM_SETSEL, 0, 3);
+  Click(editor, c.buttonText);
+  Click(editor, c.buttonText);
+  const std::string entry(c.entry);
+  EXPECT_EQ(BoxText(editor), std::string(c.templateText) + entry + entry);
+  Click(editor, "取消");
+  EXPECT_EQ(holders.*c.holder, "");
+}
+
+TEST_P(Appends, MakeANewLastLineAfterALineBreak) {
+  const AppendCase& c = GetParam();
+  holders.*c.holder = "SHARPNESS;5\r\n";
+  const HWND editor = Open(c.button);
+  Click(editor, c.buttonText);
+  Click(editor, "确定");
+  EXPECT_EQ(holders.*c.holder, "SHARPNESS;5\r\n" + std::string(c.entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(AppendButtons, Appends, ::testing::ValuesIn(kAppendCases));
+
+}  // namespace
+}  // namespace quillory
