@@ -19,6 +19,10 @@ std::string FoldAscii(std::string_view text) {
   return folded;
 }
 
+bool HasAsciiLetter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 // The reader's keys and markers begin with runs of blanks, and so do most lines of a paste: the
 // search looks for the rest of the part and checks the blanks in front of each hit.
 std::size_t FindIn(std::string_view text, std::string_view folded, std::string_view part,
@@ -89,11 +93,13 @@ std::string ReplaceChain(std::string_view text, std::initializer_list<FindReplac
   const std::size_t start = limits.start == 0 ? 0 : limits.start - 1;
   for (const FindReplace& pair : pairs) {
     if (pair.find.empty() || start >= result.size()) continue;
-    const std::string folded = limits.caseSensitive ? std::string() : FoldAscii(result);
+    // Without a letter in the find text, case makes no difference and the fold can be spared.
+    const bool caseSensitive = limits.caseSensitive || !HasAsciiLetter(pair.find);
+    const std::string folded = caseSensitive ? std::string() : FoldAscii(result);
     std::string replaced(result, 0, start);
     std::size_t from = start;
     for (std::size_t done = 0; !limits.count || done < *limits.count; ++done) {
-      const std::size_t hit = FindIn(result, folded, pair.find, limits.caseSensitive, from);
+      const std::size_t hit = FindIn(result, folded, pair.find, caseSensitive, from);
       if (hit == std::string::npos) break;
       replaced.append(result, from, hit - from).append(pair.replacement);
       from = hit + pair.find.size();

@@ -34,6 +34,11 @@ TEST(FindLineContaining, GivesTheFirstLineHoldingTheKeyWithinIt) {
       {"ab\r\r\ncd", "b\r", false, 1},
       {"ab\r\ncd\r\nbc", "bc", false, 3},
       {"a\r\n\r\nb", "b", false, 3},
+      // Leading blanks of the key must all stand in front of the hit.
+      {" a\r\n  a", "  a", false, 2},
+      {"a  a", "  a", false, 1},
+      {"x a\r\n\t a\r\n   A", "  a", true, 0},
+      {"   ", "  ", false, 1},
       // Non-ASCII bytes match only themselves; the fold touches A to Z alone.
       {"标题\r\nÄ size: 9", "ä size: ", false, 0},
       {"标题\r\n菜单 SIZE: 9", "菜单 size: ", false, 2},
