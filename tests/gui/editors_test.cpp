@@ -344,5 +344,76 @@ TEST_P(Appends, MakeANewLastLineAfterALineBreak) {
 
 INSTANTIATE_TEST_SUITE_P(AppendButtons, Appends, ::testing::ValuesIn(kAppendCases));
 
+// The lore editor's Ctrl+A: a system-wide hotkey, held only while the editor is the active window.
+bool SomeoneHoldsCtrlA(HWND probe) {
+  if (!RegisterHotKey(probe, 1, MOD_CONTROL, 'A')) return true;
+  UnregisterHotKey(probe, 1);
+  return false;
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+void PressCtrlA() {
+  INPUT keys[4] = {};
+  for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[3].ki.wVk = VK_CONTROL;
+  keys[1].ki.wVk = keys[2].ki.wVk = 'A';
+  keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, keys, sizeof(INPUT));
+  PumpMessages();
+}
+
+// Replacing the selection by nothing empties the box only when the selection was the whole text.
+bool WholeTextSelected(HWND box) {
+  SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+  return GetWindowTextLengthW(box) == 0;
+}
+
+TEST_F(EditorTest, CtrlASelectsTheWholeLoreInputInEveryLoreEditorOfARun) {
+  HotkeyTable.clear();  // as at the start of a run
+  PreviousWindowProc = nullptr;
+  for (int opening = 1; opening <= 2; ++opening) {
+    const HWND editor = Open("按钮物品lore");
+    const HWND box = BoxOf(editor);
+    EXPECT_EQ(HotkeyTable.back().window, editor);
+    EXPECT_EQ(HotkeyTable.back().id, 3136);
+    SetFocus(ChildWithText(editor, "确定"));
+
+    SetText(box, "&4第一行\r\n第二行");
+    SendMessageW(box, EM_SETSEL, 2, 2);
+    SendMessageW(editor, WM_HOTKEY, 3136, MAKELPARAM(MOD_CONTROL, 'A'));
+    EXPECT_TRUE(WholeTextSelected(box)) << "opening " << opening;
+
+    SetText(box, "&4第一行\r\n第二行");
+    SendMessageW(box, EM_SETSEL, 2, 2);
+    PressCtrlA();
+    EXPECT_TRUE(WholeTextSelected(box)) << "opening " << opening << ", a real key press";
+    Click(editor, "取消");
+  }
+}
+
+TEST_F(EditorTest, TheLoreEditorGivesCtrlABackWhenItIsInactiveOrClosed) {
+  StandInMainWindow other;
+  ShowWindow(other.hwnd(), SW_SHOW);
+  const HWND editor = Open("按钮物品lore");
+  ASSERT_EQ(GetActiveWindow(), editor);
+  EXPECT_TRUE(SomeoneHoldsCtrlA(other.hwnd()));
+
+  SetActiveWindow(other.hwnd());
+  EXPECT_FALSE(SomeoneHoldsCtrlA(other.hwnd()));
+  SetText(BoxOf(editor), "lore");
+  PressCtrlA();  // Ctrl+A belongs to the active window again
+  EXPECT_FALSE(WholeTextSelected(BoxOf(editor)));
+
+  SetActiveWindow(editor);
+  EXPECT_TRUE(SomeoneHoldsCtrlA(other.hwnd()));
+
+  Click(editor, "取消");
+  EXPECT_FALSE(SomeoneHoldsCtrlA(other.hwnd()));
+}
+
 }  // namespace
 }  // namespace quillory
