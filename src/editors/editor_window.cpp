@@ -4,6 +4,7 @@
 
 #include "editors/caret_insertion.h"
 #include "platform/hotkey_registry.h"
+#include "platform/shell.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
 
@@ -128,6 +129,9 @@ class EditorWindow : public Window {
     if (name == kCancelButton) return Finish(false);
     if (const TextButton* token = FindButton(form_.tokens, name)) return InsertToken(token->text);
     if (const TextButton* append = FindButton(form_.appends, name)) return AppendToBox(append->text);
+    for (const PageButton& page : form_.pages)
+      if (page.button == name)
+        for (std::string_view address : page.addresses) OpenWebPage(address);
   }
 
   void SaveCaret() {

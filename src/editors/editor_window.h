@@ -26,6 +26,11 @@ struct TextButton {
   std::string_view text;
 };
 
+struct PageButton {
+  std::string_view button;
+  std::span<const std::string_view> addresses;  // opened in this order
+};
+
 struct EditorForm {
   int width, height;  // outer size; every editor opens at 50,50
   std::span<const ControlRow> controls;
@@ -34,6 +39,7 @@ struct EditorForm {
   std::span<const TextButton> tokens = {};
   std::int32_t* savedCaret = nullptr;  // saved on the box's focus loss; with tokens only
   std::span<const TextButton> appends = {};
+  std::span<const PageButton> pages = {};
   bool holdsSelectAllHotkey = false;  // Ctrl+A selects the whole box while the editor is active
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "editors/editor_window.h"
+#include "platform/shell.h"
 
 namespace quillory {
 namespace {
@@ -79,6 +80,8 @@ constexpr std::array kEnchantmentControls = {
 };
 constexpr std::array kEnchantmentHolders = {HolderRow{"附魔编辑窗", &Holders::编辑框附魔, "按钮附魔"}};
 constexpr std::array kEnchantmentAppends = {TextButton{"按钮添加附魔", "名称;等级"}};
+constexpr std::array kEnchantmentPageAddresses = {kEnchantmentPage};
+constexpr std::array kEnchantmentPages = {PageButton{"按钮附魔WIKI", kEnchantmentPageAddresses}};
 
 constexpr std::array kBannerControls = {
     ControlRow{"编辑框", K::BareMultiLineEdit, 8, 8, 240, 256, "颜色;种类\r\n如\r\nWHITE;CREEPER"},
@@ -90,13 +93,20 @@ constexpr std::array kBannerControls = {
 };
 constexpr std::array kBannerHolders = {HolderRow{"旗帜编辑窗", &Holders::编辑框旗帜, "按钮旗帜数据值"}};
 constexpr std::array kBannerAppends = {TextButton{"按钮添加旗帜", "颜色;种类"}};
+constexpr std::array kBannerPageAddresses = {kDyeColourPage, kBannerPatternPage};
+constexpr std::array kBannerPages = {PageButton{"按钮旗帜WIKI", kBannerPageAddresses}};
 
 const std::array<EditorForm, 5> kEditors = {{
-    {380, 295, kRequirementControls, "编辑框需求", kRequirementHolders, kRequirementTokens, &RequirementCaret},
-    {399, 300, kCommandControls, "编辑框", kCommandHolders, kCommandTokens, &CommandCaret},
-    {378, 457, kLoreControls, "超级编辑框输入", kLoreHolders, {}, nullptr, {}, true},
-    {401, 370, kEnchantmentControls, "编辑框", kEnchantmentHolders, {}, nullptr, kEnchantmentAppends},
-    {401, 370, kBannerControls, "编辑框", kBannerHolders, {}, nullptr, kBannerAppends},
+    {.width = 380, .height = 295, .controls = kRequirementControls, .box = "编辑框需求",
+     .holders = kRequirementHolders, .tokens = kRequirementTokens, .savedCaret = &RequirementCaret},
+    {.width = 399, .height = 300, .controls = kCommandControls, .box = "编辑框", .holders = kCommandHolders,
+     .tokens = kCommandTokens, .savedCaret = &CommandCaret},
+    {.width = 378, .height = 457, .controls = kLoreControls, .box = "超级编辑框输入", .holders = kLoreHolders,
+     .holdsSelectAllHotkey = true},
+    {.width = 401, .height = 370, .controls = kEnchantmentControls, .box = "编辑框", .holders = kEnchantmentHolders,
+     .appends = kEnchantmentAppends, .pages = kEnchantmentPages},
+    {.width = 401, .height = 370, .controls = kBannerControls, .box = "编辑框", .holders = kBannerHolders,
+     .appends = kBannerAppends, .pages = kBannerPages},
 }};
 
 }  // namespace

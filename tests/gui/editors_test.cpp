@@ -3,11 +3,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "editors/open_editor.h"
 #include "modal_driver.h"
 #include "platform/hotkey_registry.h"
+#include "platform/shell.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
 
@@ -343,6 +345,29 @@ TEST_P(Appends, MakeANewLastLineAfterALineBreak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AppendButtons, Appends, ::testing::ValuesIn(kAppendCases));
+
+TEST_F(EditorTest, ReferenceButtonsOpenTheirPagesInOrder) {
+  struct Case {
+    std::string_view button, buttonText;
+    std::vector<std::string_view> pages;
+  };
+  const Case cases[] = {
+      {"按钮附魔", "附魔WIKI", {kEnchantmentPage}},
+      {"按钮旗帜数据值", "旗帜WIKI", {kDyeColourPage, kBannerPatternPage}},
+  };
+  std::vector<std::string> opened;
+  const auto shell = ShellOpen;
+  ShellOpen = [&](std::string_view target) { opened.emplace_back(target); };
+  for (const Case& c : cases) {
+    opened.clear();
+    const HWND editor = Open(c.button);
+    Click(editor, c.buttonText);
+    EXPECT_EQ(opened, std::vector<std::string>(c.pages.begin(), c.pages.end())) << c.buttonText;
+    EXPECT_TRUE(IsWindow(editor));
+    Click(editor, "取消");
+  }
+  ShellOpen = shell;
+}
 
 // The lore editor's Ctrl+A: a system-wide hotkey, held only while the editor is the active window.
 bool SomeoneHoldsCtrlA(HWND probe) {
