@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   cmake make clang libclang-rt-14-dev g++ googletest libgtest-dev libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix
-  wine wine64 xvfb x11-utils xdotool imagemagick locales fonts-wqy-zenhei python3-minimal
+  wine wine64 xvfb x11-utils xdotool imagemagick locales fonts-wqy-zenhei fonts-noto-cjk python3-minimal
 )
 missing=()
 for p in "${packages[@]}"; do
