@@ -147,6 +147,7 @@ class EditorWindow : public Window {
     SetFocus(box);
     const WPARAM caret = Utf16Offset(insertion.text, insertion.caret);
     SendMessageW(box, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);  // the new text starts scrolled to its top
   }
 
   void AppendToBox(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "reader/paste_dialog.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/win_text.h"
@@ -26,7 +27,7 @@ class PasteDialog : public Window {
   }
 
   bool finished() const { return finished_; }
-  std::optional<std::string>& result() { return result_; }
+  std::optional<std::string> TakeResult() { return std::move(result_); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -60,6 +61,7 @@ class PasteDialog : public Window {
 std::optional<std::string> ShowPasteDialog(HWND parent) {
   PasteDialog dialog(parent);
   ShowWindow(dialog.hwnd(), SW_SHOW);
+  SetFocus(GetDlgItem(dialog.hwnd(), kFirstControlId + kBox));  // ready for Ctrl+V
   EnableWindow(parent, FALSE);
   MSG message;
   while (!dialog.finished()) {
@@ -75,7 +77,7 @@ std::optional<std::string> ShowPasteDialog(HWND parent) {
   }
   // Enabled before the dialog goes, so that the owner becomes the active window again.
   EnableWindow(parent, TRUE);
-  return std::move(dialog.result());
+  return dialog.TakeResult();
 }
 
 }  // namespace quillory
