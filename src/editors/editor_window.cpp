@@ -1,7 +1,5 @@
 #include "editors/editor_window.h"
 
-#include <richedit.h>
-
 #include "editors/caret_insertion.h"
 #include "platform/hotkey_registry.h"
 #include "platform/shell.h"
