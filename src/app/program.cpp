@@ -1,0 +1,37 @@
+#include "app/program.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "main_window/main_window.h"
+#include "main_window/pictures.h"
+
+namespace quillory {
+
+void RunMessageLoop(HWND mainWindow) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // The main window's fields take Enter themselves; dialog navigation would turn it into IDOK.
+    HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    if (top && top != mainWindow && IsDialogMessageW(top, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+int ProgramEntry() {
+  InitGlobals();
+  std::atexit(FreeGlobals);
+  ComApartment com;
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  MainWindow window;
+  ShowWindow(window.hwnd(), SW_SHOWNORMAL);
+  UpdateWindow(window.hwnd());
+  RunMessageLoop(window.hwnd());
+  return 0;
+}
+
+}  // namespace quillory

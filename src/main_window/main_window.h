@@ -1,0 +1,72 @@
+#pragma once
+// The first window: the header and item forms, the output box, the hint bar and the buttons
+// around them. Its controls and holders are the program's data model.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "generator/form.h"
+#include "generator/random_source.h"
+#include "main_window/holders.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
+
+namespace quillory {
+
+class MainWindow : public Window {
+ public:
+  // Creates the window with every control in its initial state; ShowWindow shows it. Closing it
+  // posts the quit message that ends the program's message loop.
+  MainWindow();
+
+  // A control by its name, or nullptr.
+  HWND Control(std::string_view name) const;
+  Holders& holders() { return holders_; }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+  void CreateControls();
+  void PreparePictures();
+  std::string_view NameOf(HWND control) const;
+
+  // True when the control must not see the message.
+  bool OnControlMessage(HWND control, UINT message, WPARAM wParam);
+  void OnClick(std::string_view button);
+  // The brush behind a label or button: the hint bar's colour, elsewhere the window picture.
+  HBRUSH ControlBackground(HWND control, HDC dc) const;
+  void OnActivate(bool active);
+
+  std::string* Holder(std::string_view name);
+  std::string FieldText(std::string_view name);
+  void SetFieldText(std::string_view name, std::string_view text);
+  ListChoice ReadList(std::string_view name) const;
+  void SelectItem(std::string_view list, int index) const;
+  HeaderFields ReadHeaderFields();
+  ItemFields ReadItemFields();
+  void AppendToOutput(std::string_view text) const;
+
+  void GenerateMenuHeader();
+  void GenerateItem();
+  void ClearOutput();
+  void ClearHeaderFields();
+  void ClearItemFields();
+  // Ctrl alone with A selects the whole output; gives true when it swallowed the key.
+  bool OutputBoxKeyDown(WPARAM key, int modifiers) const;
+  void ReadPastedConfig();
+  void ShowItemIds();
+
+  Holders holders_;
+  SystemRandom random_;
+  HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
+  OwnedBitmap backgroundScaled_, slotMap_, colourCodes_;
+  OwnedBrush backgroundBrush_, hintBrush_;
+  SIZE backgroundSize_{};
+};
+
+}  // namespace quillory

@@ -1,0 +1,40 @@
+#pragma once
+// The pictures built into the program file, and their decoding into bitmaps.
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstddef>
+#include <span>
+
+#include "platform/gdi.h"
+
+namespace quillory {
+
+// COM on the calling thread for as long as the object lives; the decoder and the shell need it.
+class ComApartment {
+ public:
+  ComApartment() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (initialized_) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialized_;
+};
+
+// The bytes of an RCDATA resource of the program file; empty when there is none.
+std::span<const std::byte> ResourceBytes(int id);
+
+// A JPEG or PNG as a 32-bit top-down DIB section; null when the bytes are no picture.
+OwnedBitmap DecodePicture(std::span<const std::byte> bytes);
+
+// The bitmap stretched to width x height, smoothly.
+OwnedBitmap StretchedCopy(HBITMAP bitmap, int width, int height);
+
+// Draws the whole bitmap stretched into the rectangle.
+void DrawStretched(HDC target, const RECT& into, HBITMAP bitmap);
+
+}  // namespace quillory
