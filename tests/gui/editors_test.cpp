@@ -7,6 +7,7 @@
 
 #include "app/globals.h"
 #include "editors/open_editor.h"
+#include "main_window/main_window.h"
 #include "modal_driver.h"
 #include "platform/hotkey_registry.h"
 #include "platform/shell.h"
@@ -151,6 +152,23 @@ TEST_P(EveryHolder, AnEmptyHolderShowsTheFormsInitialTextWhichOkWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EditorButtons, EveryHolder, ::testing::ValuesIn(kHolderCases));
+
+TEST(MainWindowEditButtons, EachOpensTheEditorOfItsHolderAndOkWritesIt) {
+  MainWindow mainWindow;
+  for (const HolderCase& c : kHolderCases) {
+    mainWindow.holders().*c.holder = "旧的";
+    SendMessageW(mainWindow.Control(c.button), BM_CLICK, 0, 0);
+    const HWND editor = FindWindowW(L"QuilloryEditor", nullptr);
+    ASSERT_NE(editor, nullptr) << c.button;
+    EXPECT_EQ(GetText(editor), c.caption);
+    EXPECT_EQ(BoxText(editor), "旧的");
+    EXPECT_FALSE(IsWindowEnabled(mainWindow.hwnd()));
+    SetText(BoxOf(editor), "新的\r\n");
+    Click(editor, "确定");
+    EXPECT_EQ(mainWindow.holders().*c.holder, "新的\r\n") << c.button;
+    EXPECT_TRUE(IsWindowEnabled(mainWindow.hwnd()));
+  }
+}
 
 TEST_F(EditorTest, AnUnknownButtonOpensNothing) {
   EXPECT_EQ(Open("按钮生成物品"), nullptr);
