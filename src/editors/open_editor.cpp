@@ -71,7 +71,7 @@ constexpr std::array kLoreHolders = {HolderRow{"", &Holders::编辑框lore, "按
 
 // Enchantment and banner editors: their boxes start with a template.
 constexpr std::array kEnchantmentControls = {
-    ControlRow{"编辑框", K::BareMultiLineEdit, 8, 8, 240, 256, "附魔1;等级\r\n附魔2;等级\r\n如\r\nSILK_TOUCH;1"},
+    ControlRow{"编辑框", K::MultiLineEdit, 8, 8, 240, 256, "附魔1;等级\r\n附魔2;等级\r\n如\r\nSILK_TOUCH;1"},
     ControlRow{"按钮添加附魔", K::Button, 264, 8, 112, 24, "添加附魔"},
     ControlRow{"按钮附魔WIKI", K::Button, 269, 41, 96, 40, "附魔WIKI"},
     ControlRow{"标签1", K::Label, 264, 104, 112, 136, kWarning, ControlFont::Kai35},
@@ -84,7 +84,7 @@ constexpr std::array kEnchantmentPageAddresses = {kEnchantmentPage};
 constexpr std::array kEnchantmentPages = {PageButton{"按钮附魔WIKI", kEnchantmentPageAddresses}};
 
 constexpr std::array kBannerControls = {
-    ControlRow{"编辑框", K::BareMultiLineEdit, 8, 8, 240, 256, "颜色;种类\r\n如\r\nWHITE;CREEPER"},
+    ControlRow{"编辑框", K::MultiLineEdit, 8, 8, 240, 256, "颜色;种类\r\n如\r\nWHITE;CREEPER"},
     ControlRow{"按钮添加旗帜", K::Button, 264, 8, 112, 24, "添加旗帜"},
     ControlRow{"按钮旗帜WIKI", K::Button, 269, 41, 96, 40, "旗帜WIKI"},
     ControlRow{"标签1", K::Label, 265, 105, 112, 136, kWarning, ControlFont::Kai35},

@@ -22,20 +22,18 @@ struct ClassAndStyle {
 
 ClassAndStyle ClassFor(ControlKind kind) {
   constexpr DWORD editBase = WS_TABSTOP | ES_AUTOHSCROLL;
-  constexpr DWORD bareMultiLine = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-  constexpr DWORD multiLine = bareMultiLine | WS_VSCROLL;
+  constexpr DWORD multiLine = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
   switch (kind) {
     case ControlKind::Label: return {L"STATIC", SS_LEFT, 0};
-    case ControlKind::Button: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0};
+    case ControlKind::Button: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
     case ControlKind::Edit: return {L"EDIT", editBase, WS_EX_CLIENTEDGE};
     case ControlKind::IntegerEdit: return {L"EDIT", editBase | ES_NUMBER, WS_EX_CLIENTEDGE};
     case ControlKind::MultiLineEdit: return {L"EDIT", multiLine, WS_EX_CLIENTEDGE};
-    case ControlKind::BareMultiLineEdit: return {L"EDIT", bareMultiLine, WS_EX_CLIENTEDGE};
     case ControlKind::ScrollingEdit:
-      return {L"EDIT", multiLine | ES_AUTOHSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE};
+      return {L"EDIT", multiLine | ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::DropDownList: return {L"COMBOBOX", WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
     case ControlKind::Picture: return {L"STATIC", SS_OWNERDRAW, 0};
-    case ControlKind::RichEdit: return {MSFTEDIT_CLASS, multiLine, WS_EX_CLIENTEDGE};
+    case ControlKind::RichEdit: return {MSFTEDIT_CLASS, multiLine | WS_VSCROLL, WS_EX_CLIENTEDGE};
   }
   return {L"STATIC", 0, 0};
 }
@@ -49,7 +47,9 @@ OwnedFont MakeFont(ControlFont font, UINT dpi) {
     return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
   }
   LOGFONTW kai{};
-  kai.lfHeight = -ScaleToDpi(font == ControlFont::Kai21 ? 21 : 35, dpi);
+  // A cell height, not an em height: 楷体 has no internal leading, so on Windows both agree, and
+  // where a substitute font with a taller line stands in, five stacked characters still fit.
+  kai.lfHeight = ScaleToDpi(font == ControlFont::Kai21 ? 21 : 35, dpi);
   kai.lfWeight = FW_BOLD;
   kai.lfCharSet = GB2312_CHARSET;
   kai.lfQuality = CLEARTYPE_QUALITY;
@@ -75,7 +75,9 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
     (void)richEdit;
   }
   const UINT dpi = GetDpiForWindow(parent);
-  const auto [className, style, exStyle] = ClassFor(row.kind);
+  auto [className, style, exStyle] = ClassFor(row.kind);
+  // The tall 楷体 buttons stack their captions; every other caption stays on one line.
+  if (row.kind == ControlKind::Button && row.font != ControlFont::Default) style |= BS_MULTILINE;
   const int height = row.kind == ControlKind::DropDownList ? row.height + kDropDownListHeight : row.height;
   HWND control = CreateWindowExW(exStyle, className, Widen(row.text).c_str(), WS_CHILD | WS_VISIBLE | style | row.extraStyle,
                                  ScaleToDpi(row.x, dpi), ScaleToDpi(row.y, dpi), ScaleToDpi(row.width, dpi),
@@ -86,7 +88,6 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
     case ControlKind::Edit:
     case ControlKind::IntegerEdit:
     case ControlKind::MultiLineEdit:
-    case ControlKind::BareMultiLineEdit:
     case ControlKind::ScrollingEdit: SendMessageW(control, EM_SETLIMITTEXT, 0, 0); break;
     case ControlKind::RichEdit: SendMessageW(control, EM_EXLIMITTEXT, 0, 0x7FFFFFFE); break;
     case ControlKind::DropDownList:

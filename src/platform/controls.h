@@ -13,8 +13,7 @@ enum class ControlKind {
   Button,
   Edit,           // single line
   IntegerEdit,    // single line, digits only
-  MultiLineEdit,  // editor boxes: vertical scroll bar, Enter makes a new line
-  BareMultiLineEdit,  // multi-line without scroll bars
+  MultiLineEdit,  // no scroll bars, Enter makes a new line
   ScrollingEdit,  // multi-line with both scroll bars
   DropDownList,   // items from the row, nothing typed
   Picture,        // drawn by its parent (WM_DRAWITEM), stretched to the box
