@@ -4,6 +4,9 @@ _quillory_stop_display() {
   wineserver -k 2>/dev/null || true
   [ -n "${QUILLORY_XVFB_PID:-}" ] && kill "$QUILLORY_XVFB_PID" 2>/dev/null || true
 }
+quillory_wine_windows_managed() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f </dev/null >/dev/null 2>&1 || true
+}
 quillory_start_display() {
   local n=90
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
@@ -18,4 +21,7 @@ quillory_start_display() {
   # Start Wine's background services here, detached from any pipe: started under ctest they
   # would inherit its output pipe and keep it open after the test has ended.
   wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  # With no window manager on the virtual display, Wine would wait 2 s for one each time a
+  # shown window goes away; unmanaged windows need none.
+  quillory_wine_windows_managed N
 }

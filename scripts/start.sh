@@ -10,6 +10,9 @@ cmake --build build/windows -j "$(nproc)" --target Quillory
 exe="$root/build/windows/src/app/Quillory.exe"
 . scripts/wine-env.sh
 if [ -n "${DISPLAY:-}" ]; then
+  # The user's window manager frames the windows (the virtual display of the tests has none).
+  . scripts/display.sh
+  quillory_wine_windows_managed Y
   exec wine "$exe"
 fi
 . scripts/display.sh
