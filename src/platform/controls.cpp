@@ -42,8 +42,9 @@ OwnedFont MakeFont(ControlFont font, UINT dpi) {
   if (font == ControlFont::Default) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), 96);
+    // Asked for at the window's DPI: the plain call already answers at the system DPI, so
+    // scaling its font again would make it too large on any screen above 96 DPI.
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
     return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
   }
   LOGFONTW kai{};
