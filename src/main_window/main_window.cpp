@@ -425,6 +425,12 @@ bool MainWindow::OnControlMessage(HWND control, UINT message, WPARAM wParam) {
   }};
 
   const std::string_view name = NameOf(control);
+  // The window runs without dialog navigation (it would turn Enter into IDOK), so Tab is moved
+  // here; nor may a tab character reach the output box, as YAML allows none.
+  if (wParam == VK_TAB && (message == WM_KEYDOWN || message == WM_CHAR)) {
+    if (message == WM_KEYDOWN) SetFocus(GetNextDlgTabItem(hwnd(), control, GetKeyState(VK_SHIFT) < 0));
+    return true;
+  }
   if (message == WM_MOUSEMOVE) {
     if (const Hint* hint = FindByName<Hint>(kHints, name, &Hint::control)) SetText(Control(kHintBar), hint->text);
     return false;

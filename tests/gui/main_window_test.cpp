@@ -359,6 +359,20 @@ TEST_F(MainWindowTest, CtrlAloneWithASelectsTheWholeOutput) {
   EXPECT_EQ(Output(), "abc\r\ndef");
 }
 
+TEST_F(MainWindowTest, TabMovesTheFocusAlongTheFormAndNeverTypesATab) {
+  SetFocus(Control("编辑框标题"));
+  Send("编辑框标题", WM_KEYDOWN, VK_TAB);
+  EXPECT_EQ(GetFocus(), Control("编辑框打开命令"));
+  {
+    HeldKeys shift{VK_SHIFT};
+    Send("编辑框打开命令", WM_KEYDOWN, VK_TAB);
+  }
+  EXPECT_EQ(GetFocus(), Control("编辑框标题"));
+  Type("编辑框生成框", "a");
+  Send("编辑框生成框", WM_CHAR, '\t');
+  EXPECT_EQ(Output(), "a");
+}
+
 // Every control with a hint, and its text byte for byte.
 struct HintCase {
   std::string_view control, hint;
