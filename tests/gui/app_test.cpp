@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/globals.h"
 #include "app/program.h"
 #include "main_window/main_window.h"
@@ -60,6 +62,51 @@ TEST(MessageLoop, GivesOtherWindowsDialogKeysLeavesTheMainWindowItsEnterAndEndsW
   ASSERT_TRUE(GeneratedText.has_value()) << "Enter in a header field reaches the field's own handler";
   EXPECT_TRUE(GeneratedText->starts_with("menu_title: '菜单'\r\n")) << *GeneratedText;
   EXPECT_FALSE(IsWindow(main.hwnd()));
+}
+
+// Quillory.exe as the build tree lays it out beside this test program.
+std::wstring ProgramPath() {
+  wchar_t self[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path(self, length);
+  path.resize(path.rfind(L'\\') + 1);
+  return path + L"..\\..\\src\\app\\Quillory.exe";
+}
+
+struct ProgramWindowSearch {
+  DWORD process;
+  HWND window = nullptr;
+};
+
+TEST(Program, ShowsTheMainWindowAndEndsWithExitCodeZeroWhenItIsClosed) {
+  std::wstring command = L"\"" + ProgramPath() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+      << Narrow(command);
+  // Its message loop waits for input once the main window is up.
+  EXPECT_EQ(WaitForInputIdle(process.hProcess, 20000), 0u);
+  ProgramWindowSearch search{process.dwProcessId};
+  EnumWindows(
+      [](HWND window, LPARAM found) -> BOOL {
+        auto* s = reinterpret_cast<ProgramWindowSearch*>(found);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->process || !IsWindowVisible(window)) return TRUE;
+        s->window = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.window, nullptr);
+  EXPECT_EQ(GetText(search.window), "Quillory");
+  PostMessageW(search.window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD exitCode = 1;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  EXPECT_EQ(exitCode, 0u);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
 }
 
 }  // namespace
