@@ -292,7 +292,7 @@ MainWindow::MainWindow() {
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUILLORY));
   Create(L"QuilloryMainWindow", {"Quillory", style, 0, 0, 830, 629}, nullptr, icon);
-  // Centred on the work area of the primary screen.
+  // The frame is fixed in size; it opens centred on the primary screen's work area.
   RECT work{}, frame{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   GetWindowRect(hwnd(), &frame);

@@ -95,11 +95,15 @@ void DrawStretched(HDC target, const RECT& into, HBITMAP bitmap) {
   if (!bitmap) return;
   const SIZE size = BitmapSize(bitmap);
   BitmapDc source(bitmap);
+  const int width = into.right - into.left, height = into.bottom - into.top;
+  if (width == size.cx && height == size.cy) {
+    BitBlt(target, into.left, into.top, width, height, source.get(), 0, 0, SRCCOPY);
+    return;
+  }
   const int previousMode = SetStretchBltMode(target, HALFTONE);
   POINT previousOrigin;
   SetBrushOrgEx(target, 0, 0, &previousOrigin);  // HALFTONE asks for it
-  StretchBlt(target, into.left, into.top, into.right - into.left, into.bottom - into.top, source.get(), 0, 0, size.cx,
-             size.cy, SRCCOPY);
+  StretchBlt(target, into.left, into.top, width, height, source.get(), 0, 0, size.cx, size.cy, SRCCOPY);
   SetBrushOrgEx(target, previousOrigin.x, previousOrigin.y, nullptr);
   SetStretchBltMode(target, previousMode);
 }

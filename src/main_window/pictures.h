@@ -34,7 +34,7 @@ OwnedBitmap DecodePicture(std::span<const std::byte> bytes);
 // The bitmap stretched to width x height, smoothly.
 OwnedBitmap StretchedCopy(HBITMAP bitmap, int width, int height);
 
-// Draws the whole bitmap stretched into the rectangle.
+// Draws the whole bitmap stretched into the rectangle (a plain copy when the sizes agree).
 void DrawStretched(HDC target, const RECT& into, HBITMAP bitmap);
 
 }  // namespace quillory
