@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   cmake make clang libclang-rt-14-dev g++ googletest libgtest-dev libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix
-  wine wine64 xvfb x11-utils xdotool imagemagick locales fonts-wqy-zenhei fonts-noto-cjk python3-minimal
+  wine wine64 xvfb x11-utils xdotool imagemagick locales fonts-wqy-zenhei fonts-noto-cjk fonts-arphic-ukai python3-minimal
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -33,4 +33,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w
+fi
+# Windows has 楷体 for the big buttons; under Wine a free Kai face stands in for it.
+if ! grep -q 'AR PL UKai CN' "$WINEPREFIX/user.reg"; then
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v '楷体' /d 'AR PL UKai CN' /f </dev/null >/dev/null 2>&1
 fi
