@@ -7,29 +7,10 @@
 #include <vector>
 
 #include "generator/generators.h"
+#include "lore_item.h"
 
 namespace quillory {
 namespace {
-
-ItemFields ItemWithLore(std::int64_t lines) {
-  ItemFields fields;
-  fields.编辑框物品标题 = "lore_item";
-  fields.编辑框物品材料 = "PAPER";
-  fields.编辑框物品栏位 = "13";
-  fields.编辑框物品显示名字 = "&e说明";
-  fields.编辑框物品优先等级 = "1";
-  for (std::int64_t i = 0; i < lines; ++i) {
-    if (i > 0) fields.编辑框lore += "\r\n";
-    fields.编辑框lore += "&7第 " + std::to_string(i) + " 行 ❤ it's %player_name%";
-  }
-  return fields;
-}
-
-void SetCounters(benchmark::State& state, std::size_t outputBytes) {
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(outputBytes));
-}
 
 void BM_GenerateItem(benchmark::State& state) {
   const ItemFields fields = ItemWithLore(state.range(0));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generator/generators.h"
+#include "lore_item.h"
 #include "reader/parse_pasted_config.h"
 #include "text/line_list.h"
 
@@ -13,27 +14,12 @@ namespace quillory {
 namespace {
 
 std::string ItemBlockWithLore(std::int64_t lines) {
-  ItemFields fields;
-  fields.编辑框物品标题 = "lore_item";
-  fields.编辑框物品材料 = "PAPER";
-  fields.编辑框物品栏位 = "13";
-  fields.编辑框物品显示名字 = "&e说明";
-  fields.编辑框物品优先等级 = "1";
-  for (std::int64_t i = 0; i < lines; ++i) {
-    if (i > 0) fields.编辑框lore += "\r\n";
-    fields.编辑框lore += "&7第 " + std::to_string(i) + " 行 ❤ it's %player_name%";
-  }
+  ItemFields fields = ItemWithLore(lines);
   fields.编辑框左击指令 = "[close]";
   fields.编辑框左击需求 = "has permission.vip";
   fields.编辑框左击被拒绝指令 = "[message] &c没有权限";
   SystemRandom random;
   return GenerateItem(fields, random);
-}
-
-void SetCounters(benchmark::State& state, std::size_t inputBytes) {
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(inputBytes));
 }
 
 void BM_ParseItemBlock(benchmark::State& state) {
