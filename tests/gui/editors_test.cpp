@@ -154,6 +154,7 @@ TEST_P(EveryHolder, AnEmptyHolderShowsTheFormsInitialTextWhichOkWrites) {
 INSTANTIATE_TEST_SUITE_P(EditorButtons, EveryHolder, ::testing::ValuesIn(kHolderCases));
 
 TEST(MainWindowEditButtons, EachOpensTheEditorOfItsHolderAndOkWritesIt) {
+  QuitMessageDrain drain;
   MainWindow mainWindow;
   for (const HolderCase& c : kHolderCases) {
     mainWindow.holders().*c.holder = "旧的";

@@ -44,14 +44,6 @@ class HeldKeys {
   BYTE saved_[256];
 };
 
-// The quit message that the main window posts when it goes must not end a later modal loop.
-struct QuitMessageDrain {
-  ~QuitMessageDrain() {
-    MSG message;
-    PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
-};
-
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {

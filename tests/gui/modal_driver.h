@@ -13,6 +13,14 @@
 
 namespace quillory {
 
+// The quit message that the main window posts when it goes must not end a later modal loop.
+struct QuitMessageDrain {
+  ~QuitMessageDrain() {
+    MSG message;
+    PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+};
+
 class ModalDriver {
  public:
   // step gives true once it has done its work; it is tried every few milliseconds until then.
