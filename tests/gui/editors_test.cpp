@@ -2,6 +2,7 @@
 #include <richedit.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,49 @@ TEST_P(EveryEditor, RefusesACloseRequestWithAMessageBoxItOwns) {
 
 INSTANTIATE_TEST_SUITE_P(EditorButtons, EveryEditor,
                          ::testing::Values("按钮打开需求", "按钮被拒绝命令", "按钮物品lore", "按钮附魔", "按钮旗帜数据值"));
+
+// Each editor's frame at 50,50, and the red bold 楷体 warning where the editor has one.
+TEST_F(EditorTest, OpensAtItsPlaceAndSizeWithTheWarningWhereItHasOne) {
+  struct Frame {
+    std::string_view button;
+    int width, height;
+    RECT warning;  // client pixels; empty when the editor has no warning
+  };
+  const Frame frames[] = {
+      {"按钮打开需求", 380, 295, {256, 72, 368, 208}},
+      {"按钮被拒绝命令", 399, 300, {}},
+      {"按钮物品lore", 378, 457, {}},
+      {"按钮附魔", 401, 370, {264, 104, 376, 240}},
+      {"按钮旗帜数据值", 401, 370, {265, 105, 377, 241}},
+  };
+  const HDC dc = CreateCompatibleDC(nullptr);
+  for (const Frame& f : frames) {
+    const HWND editor = Open(f.button);
+    RECT outer;
+    GetWindowRect(editor, &outer);
+    const RECT expectedOuter{50, 50, 50 + f.width, 50 + f.height};
+    EXPECT_TRUE(EqualRect(&outer, &expectedOuter)) << f.button << ": " << outer.right - outer.left << "x" << outer.bottom - outer.top;
+
+    const HWND label = ChildWithText(editor, "不确定\r\n的话请\r\n不要点\r\n击确定");
+    EXPECT_EQ(label != nullptr, !IsRectEmpty(&f.warning)) << f.button;
+    if (label) {
+      RECT place;
+      GetWindowRect(label, &place);
+      MapWindowPoints(nullptr, editor, reinterpret_cast<POINT*>(&place), 2);
+      EXPECT_TRUE(EqualRect(&place, &f.warning)) << f.button << ": " << place.left << "," << place.top;
+      SetTextColor(dc, RGB(0, 0, 0));
+      SendMessageW(editor, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label));
+      EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0)) << f.button;
+      LOGFONTW font{};
+      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), sizeof font, &font);
+      EXPECT_EQ(Narrow(font.lfFaceName), "楷体") << f.button;
+      EXPECT_EQ(std::abs(font.lfHeight), 35) << f.button;
+      EXPECT_EQ(font.lfWeight, FW_BOLD) << f.button;
+    }
+    Click(editor, "取消");
+  }
+  DeleteDC(dc);
+}
 
 // Token buttons: each puts its token byte for byte at the saved caret.
 struct TokenCase {
