@@ -436,9 +436,14 @@ bool MainWindow::OnControlMessage(HWND control, UINT message, WPARAM wParam) {
     return false;
   }
   if (const EnterShortcut* shortcut = FindByName<EnterShortcut>(kEnterShortcuts, name, &EnterShortcut::field)) {
+    // With Alt held the key arrives as its system twin; Enter generates whatever is held.
+    const UINT event = message == WM_SYSKEYDOWN ? WM_KEYDOWN
+                       : message == WM_SYSKEYUP ? WM_KEYUP
+                       : message == WM_SYSCHAR  ? WM_CHAR
+                                                : message;
     // The character of an Enter (CR, or LF with Ctrl) would only make the field beep.
-    if (message == WM_CHAR) return wParam == '\r' || wParam == '\n';
-    if (message != shortcut->event || wParam != VK_RETURN) return false;
+    if (event == WM_CHAR) return wParam == '\r' || wParam == '\n';
+    if (event != shortcut->event || wParam != VK_RETURN) return false;
     (this->*shortcut->generate)();
     return true;
   }

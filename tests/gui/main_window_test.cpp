@@ -291,7 +291,13 @@ TEST_P(EnterKey, GeneratesOnItsKeyEventWithAnyModifierAndLetsOtherKeysThrough) {
     HeldKeys ctrl{VK_CONTROL};
     Send(c.field, c.event, VK_RETURN);
   }
-  EXPECT_TRUE(Matches(Output(), (std::string("(") + c.output + "){3}").c_str())) << "Shift or Ctrl held: " << Output();
+  {
+    // Alt makes the key message a system one.
+    HeldKeys alt{VK_MENU};
+    Send(c.field, other == WM_KEYDOWN ? WM_SYSKEYDOWN : WM_SYSKEYUP, VK_RETURN);
+    Send(c.field, c.event == WM_KEYDOWN ? WM_SYSKEYDOWN : WM_SYSKEYUP, VK_RETURN);
+  }
+  EXPECT_TRUE(Matches(Output(), (std::string("(") + c.output + "){4}").c_str())) << "Shift, Ctrl or Alt held: " << Output();
 
   Click("按钮清空");
   Type(c.field, "");
@@ -560,7 +566,13 @@ TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHol
   Holders& h = window_.holders();
   h.编辑框左击被拒绝指令 = "kept left";
   h.编辑框右击被拒绝指令 = "kept right";
+  h.编辑框左击指令 = "left commands";
+  h.编辑框右击指令 = "right commands";
   Type("编辑框物品标题", "old key");
+  Type("编辑框物品数量", "4");
+  Select("组合框隐藏附魔", 1);
+  Type("编辑框生成框", "output");
+  SetText(Control("标签提示"), "bar");
   const std::string header =
       "menu_title: 'It''s 商店'\r\nopen_command: shop\r\nsize: 27\r\nopen_requirement:\r\n  expression: 'r1;r2;'\r\n"
       "  deny_commands:\r\n  - 'd1'\r\nupdate_interval: 20\r\nitems:\r\n";
@@ -575,6 +587,13 @@ TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHol
   EXPECT_EQ(Text("编辑框物品标题"), "") << "a field whose key the paste lacks is overwritten";
   EXPECT_EQ(h.编辑框左击被拒绝指令, "kept left");
   EXPECT_EQ(h.编辑框右击被拒绝指令, "kept right");
+  // What the reader never reads back, and what is no field at all, stay as they were.
+  EXPECT_EQ(h.编辑框左击指令, "left commands");
+  EXPECT_EQ(h.编辑框右击指令, "right commands");
+  EXPECT_EQ(Text("编辑框物品数量"), "4");
+  EXPECT_EQ(Selected("组合框隐藏附魔"), 1);
+  EXPECT_EQ(Output(), "output");
+  EXPECT_EQ(Hint(), "bar");
 
   const std::string item =
       "  'k1':\r\n    material: STONE\r\n    slot: 5\r\n    display_name: '名字'\r\n    priority: 6\r\n"
@@ -589,9 +608,12 @@ TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHol
   EXPECT_EQ(h.编辑框lore, "l1");
   EXPECT_EQ(h.编辑框右击需求, "rr\r\n");
   EXPECT_EQ(h.编辑框右击被拒绝指令, "rd");
+  EXPECT_EQ(h.编辑框右击指令, "right commands") << "the paste's click commands are not read";
   EXPECT_EQ(h.编辑框左击被拒绝指令, "kept left");
   EXPECT_EQ(Selected("组合框菜单大小"), 2) << "no size in the paste keeps the selection";
-  EXPECT_EQ(Text("编辑框标题"), "");
+  for (std::string_view field : {"编辑框标题", "编辑框打开命令", "编辑框更新间隔"}) EXPECT_EQ(Text(field), "") << field;
+  EXPECT_EQ(h.编辑框打开需求, "");
+  EXPECT_EQ(h.编辑框被拒绝命令, "");
 
   ReadThroughPasteDialog(Control("按钮读取"), "menu_title: 'x'\r\n", "取消");
   EXPECT_EQ(h.编辑框读取, item) << "Cancel reads nothing";
