@@ -97,7 +97,12 @@ class EditorWindow : public Window {
   void FillBox() {
     const std::string caption = GetText(hwnd());
     for (const HolderRow& row : form_.holders)
-      if (row.caption == caption && !(holders_.*row.holder).empty()) SetText(Control(form_.box), holders_.*row.holder);
+      if (row.caption == caption && !(holders_.*row.holder).empty()) SetBoxText(holders_.*row.holder);
+  }
+
+  void SetBoxText(std::string_view text) const {
+    const HWND box = Control(form_.box);
+    BoxIsRichEdit() ? SetRichEditText(box, text) : SetText(box, text);
   }
 
   void WriteHolder() {

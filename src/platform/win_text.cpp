@@ -2,6 +2,9 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace quillory {
 
 std::wstring Widen(std::string_view utf8) {
@@ -37,6 +40,25 @@ std::string GetRichEditText(HWND richEdit) {
   wide.resize(static_cast<std::size_t>(
       SendMessageW(richEdit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&textOf), reinterpret_cast<LPARAM>(wide.data()))));
   return Narrow(wide);
+}
+
+void SetRichEditText(HWND richEdit, std::string_view utf8) {
+  struct Source {
+    std::wstring text;
+    std::size_t offset = 0;
+  } source{Widen(utf8)};
+  EDITSTREAM stream{};
+  stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+  stream.pfnCallback = [](DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* written) -> DWORD {
+    auto& from = *reinterpret_cast<Source*>(cookie);
+    const std::size_t bytes = std::min(static_cast<std::size_t>(size) & ~std::size_t{1},
+                                       (from.text.size() - from.offset) * sizeof(wchar_t));
+    std::memcpy(buffer, from.text.data() + from.offset, bytes);
+    from.offset += bytes / sizeof(wchar_t);
+    *written = static_cast<LONG>(bytes);
+    return 0;
+  };
+  SendMessageW(richEdit, EM_STREAMIN, SF_TEXT | SF_UNICODE, reinterpret_cast<LPARAM>(&stream));
 }
 
 }  // namespace quillory

@@ -16,5 +16,7 @@ void SetText(HWND window, std::string_view utf8);
 
 // A rich-edit box's plain text with CR LF between lines (the box itself keeps a lone CR).
 std::string GetRichEditText(HWND richEdit);
+// Always plain text: a text that happens to begin like RTF ("{\rtf") must not be read as RTF.
+void SetRichEditText(HWND richEdit, std::string_view utf8);
 
 }  // namespace quillory

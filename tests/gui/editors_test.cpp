@@ -177,6 +177,16 @@ TEST_F(EditorTest, AnUnknownButtonOpensNothing) {
   EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
 }
 
+TEST_F(EditorTest, TheLoreBoxKeepsEveryTextAsPlainTextThroughOpenAndOk) {
+  for (const std::string text : {"{\\rtf1 \\b 粗\\b0}", "&4♥ 第一行\r\n😀 it's\r\n", "\r\n"}) {
+    holders.编辑框lore = text;
+    const HWND editor = Open("按钮物品lore");
+    EXPECT_EQ(BoxText(editor), text);
+    Click(editor, "确定");
+    EXPECT_EQ(holders.编辑框lore, text);
+  }
+}
+
 TEST_F(EditorTest, AHolderOfBlanksOrALineBreakReplacesTheTemplate) {
   for (const std::string text : {"\r\n", "  "}) {
     holders.编辑框附魔 = text;
