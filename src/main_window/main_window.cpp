@@ -164,12 +164,6 @@ constexpr std::array<Hint, 28> kHints = {{
     {"按钮变量扩展包", "提示：相当于papi download 再也不用指令了，直接是网页全部的扩展包"},
 }};
 
-constexpr std::array<std::string_view, 12> kEditorButtons = {
-    "按钮打开需求",     "按钮被拒绝命令",     "按钮旗帜数据值",     "按钮物品可视需求",
-    "按钮物品lore",     "按钮附魔",           "按钮物品左击指令",   "按钮物品左击需求",
-    "按钮左击被拒绝指令", "按钮物品右击指令", "按钮物品右击需求", "按钮右击被拒绝指令",
-};
-
 constexpr std::string_view kItemNamePages[] = {kItemNamesPage};
 constexpr std::string_view kEnchantmentPages[] = {kEnchantmentPage};
 constexpr std::string_view kPlaceholderListPages[] = {kPlaceholderListPage};
@@ -473,8 +467,8 @@ void MainWindow::OnClick(std::string_view button) {
     for (std::string_view page : link->pages) OpenWebPage(page);
     return;
   }
-  for (std::string_view editorButton : kEditorButtons)
-    if (editorButton == button) return OpenEditor(button, holders_, hwnd());
+  // The editors know which buttons open them; any other button opens nothing.
+  OpenEditor(button, holders_, hwnd());
 }
 
 std::string* MainWindow::Holder(std::string_view name) {
