@@ -8,7 +8,7 @@
 
 #include "generator/generators.h"
 #include "reader/parse_pasted_config.h"
-#include "reader/reader_support.h"
+#include "reader/read_into_form.h"
 #include "text/line_list.h"
 
 namespace quillory {
@@ -60,11 +60,11 @@ ParsedConfig ValuesThatReadBack(ParsedConfig c) {
 
 // The form before a read: the size list at 54, every holder empty, and click commands on both
 // sides so that the click requirements and their deny blocks are written.
-void ClearedForm(HeaderFields& header, ItemFields& item) {
-  header = HeaderFields{.组合框菜单大小 = {5, "54"}};
-  item = ItemFields{};
-  item.编辑框左击指令 = "[close]";
-  item.编辑框右击指令 = "[close]";
+FormValues ClearedForm() {
+  FormValues form{.header = {.组合框菜单大小 = {5, "54"}}};
+  form.item.编辑框左击指令 = "[close]";
+  form.item.编辑框右击指令 = "[close]";
+  return form;
 }
 
 }  // namespace
@@ -74,19 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quillory;
   const ParsedConfig read = ParsePastedConfig(std::string_view(reinterpret_cast<const char*>(data), size));
 
-  HeaderFields header;
-  ItemFields item;
-  ClearedForm(header, item);
-  ApplyParsedConfig(ValuesThatReadBack(read), header, item);
+  const FormValues form = ReadIntoForm(ValuesThatReadBack(read), ClearedForm());
   LowestDraws random;
-  const std::string headerText = GenerateMenuHeader(header, random);
-  const std::string itemText = GenerateItem(item, random);
+  const std::string headerText = GenerateMenuHeader(form.header, random);
+  const std::string itemText = GenerateItem(form.item, random);
 
-  HeaderFields headerAgain, unusedHeader;
-  ItemFields itemAgain, unusedItem;
-  ClearedForm(headerAgain, itemAgain);
-  ApplyParsedConfig(ParsePastedConfig(headerText), headerAgain, unusedItem);
-  ApplyParsedConfig(ParsePastedConfig(itemText), unusedHeader, itemAgain);
+  const HeaderFields headerAgain = ReadIntoForm(ParsePastedConfig(headerText), ClearedForm()).header;
+  const ItemFields itemAgain = ReadIntoForm(ParsePastedConfig(itemText), ClearedForm()).item;
   if (GenerateMenuHeader(headerAgain, random) != headerText || GenerateItem(itemAgain, random) != itemText) {
     __builtin_trap();
   }

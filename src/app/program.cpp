@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "app/globals.h"
 #include "main_window/main_window.h"
-#include "main_window/pictures.h"
+#include "platform/com_apartment.h"
+#include "platform/program_state.h"
 
 namespace quillory {
 
@@ -28,6 +28,10 @@ int ProgramEntry() {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   MainWindow window;
+  if (!window.hwnd()) {
+    ReportWindowNotOpened(nullptr);
+    return 1;
+  }
   ShowWindow(window.hwnd(), SW_SHOWNORMAL);
   UpdateWindow(window.hwnd());
   RunMessageLoop(window.hwnd());

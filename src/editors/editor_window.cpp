@@ -1,6 +1,9 @@
 #include "editors/editor_window.h"
 
+#include <memory>
+
 #include "editors/caret_insertion.h"
+#include "platform/control_table.h"
 #include "platform/hotkey_registry.h"
 #include "platform/shell.h"
 #include "platform/win_text.h"
@@ -9,14 +12,8 @@
 namespace quillory {
 namespace {
 
-// Ids from 100 up stay clear of IDOK and IDCANCEL, which dialog navigation sends on Enter and Esc.
-constexpr int kFirstControlId = 100;
 constexpr int kSelectAllHotkeyId = 3136;
 constexpr COLORREF kWarningRed = RGB(255, 0, 0);
-
-constexpr std::string_view kOkButton = "按钮确定";
-constexpr std::string_view kCancelButton = "按钮取消";
-constexpr std::string_view kWarningLabel = "标签1";
 
 const TextButton* FindButton(std::span<const TextButton> buttons, std::string_view name) {
   for (const TextButton& button : buttons)
@@ -37,28 +34,35 @@ LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM);
 
 class EditorWindow : public Window {
  public:
-  EditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow)
-      : form_(form), holders_(holders), mainWindow_(mainWindow) {
-    Create(L"QuilloryEditor", {row.caption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 50, 50, form.width, form.height});
+  EditorWindow(const EditorForm& form, Holders& holders, HWND mainWindow)
+      : form_(form), controls_(form.controls), holders_(holders), mainWindow_(mainWindow) {}
+
+  // Shows the editor for row's holder; false when its window could not be made. From a true on,
+  // the editor owns itself until its window ends.
+  bool Open(const HolderRow& row) {
+    if (!Create(L"QuilloryEditor", {row.caption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 50, 50, form_.width, form_.height}))
+      return false;
+    ownsItself_ = true;
     ShowWindow(hwnd(), SW_SHOW);
     FillBox();
     EnableWindow(mainWindow_, FALSE);
+    return true;
   }
 
   void SelectWholeBox() const { SendMessageW(Control(form_.box), EM_SETSEL, 0, -1); }
 
-  HWND Control(std::string_view name) const {
-    const ControlRow* row = FindRow(form_.controls, name);
-    return row ? GetDlgItem(hwnd(), kFirstControlId + static_cast<int>(row - form_.controls.data())) : nullptr;
-  }
+  HWND Control(std::string_view name) const { return controls_.Control(hwnd(), name); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
-      case WM_CREATE: CreateControls(); break;
-      case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+      case WM_CREATE:
+        if (!controls_.CreateAll(hwnd())) return -1;
+        if (form_.holdsSelectAllHotkey) TakeSelectAllHotkey();
+        break;
+      case WM_COMMAND: OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
       case WM_CTLCOLORSTATIC:
-        if (reinterpret_cast<HWND>(lParam) == Control(kWarningLabel)) {
+        if (!form_.warning.empty() && reinterpret_cast<HWND>(lParam) == Control(form_.warning)) {
           const HDC dc = reinterpret_cast<HDC>(wParam);
           SetTextColor(dc, kWarningRed);
           SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -75,17 +79,12 @@ class EditorWindow : public Window {
     return Window::HandleMessage(message, wParam, lParam);
   }
 
-  // The editor owns itself from its opening to the end of its window.
-  void OnDestroyed() override { delete this; }
-
- private:
-  void CreateControls() {
-    for (std::size_t i = 0; i < form_.controls.size(); ++i)
-      CreateControl(hwnd(), form_.controls[i], kFirstControlId + static_cast<int>(i));
-    if (form_.holdsSelectAllHotkey) TakeSelectAllHotkey();
+  void OnDestroyed() override {
+    if (ownsItself_) delete this;
   }
 
-  bool BoxIsRichEdit() const { return FindRow(form_.controls, form_.box)->kind == ControlKind::RichEdit; }
+ private:
+  bool BoxIsRichEdit() const { return controls_.Row(form_.box)->kind == ControlKind::RichEdit; }
 
   std::string BoxText() const {
     const HWND box = Control(form_.box);
@@ -119,17 +118,16 @@ class EditorWindow : public Window {
     DestroyWindow(hwnd());
   }
 
-  void OnCommand(int id, int code) {
-    const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
-    if (index >= form_.controls.size()) return;
-    const std::string_view name = form_.controls[index].name;
+  void OnCommand(HWND control, int code) {
+    const std::string_view name = controls_.NameOf(control);
+    if (name.empty()) return;
     if (name == form_.box) {
       if (code == EN_KILLFOCUS && form_.savedCaret) SaveCaret();
       return;
     }
     if (code != BN_CLICKED) return;
-    if (name == kOkButton) return Finish(true);
-    if (name == kCancelButton) return Finish(false);
+    if (name == form_.ok) return Finish(true);
+    if (name == form_.cancel) return Finish(false);
     if (const TextButton* token = FindButton(form_.tokens, name)) return InsertToken(token->text);
     if (const TextButton* append = FindButton(form_.appends, name)) return AppendToBox(append->text);
     for (const PageButton& page : form_.pages)
@@ -176,8 +174,10 @@ class EditorWindow : public Window {
   }
 
   const EditorForm& form_;
+  const ControlTable controls_;
   Holders& holders_;
   HWND mainWindow_;
+  bool ownsItself_ = false;
   bool holdsHotkey_ = false;
 };
 
@@ -190,7 +190,9 @@ LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM) {
 }  // namespace
 
 void OpenEditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow) {
-  new EditorWindow(form, row, holders, mainWindow);
+  auto editor = std::make_unique<EditorWindow>(form, holders, mainWindow);
+  if (!editor->Open(row)) return ReportWindowNotOpened(mainWindow);
+  editor.release();  // it ends with its window
 }
 
 }  // namespace quillory

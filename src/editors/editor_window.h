@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "main_window/holders.h"
 #include "platform/controls.h"
+#include "platform/program_state.h"
 
 namespace quillory {
 
@@ -34,7 +34,8 @@ struct PageButton {
 struct EditorForm {
   int width, height;  // outer size; every editor opens at 50,50
   std::span<const ControlRow> controls;
-  std::string_view box;
+  std::string_view box, ok, cancel;   // control names
+  std::string_view warning = {};      // the red label, where the editor has one
   std::span<const HolderRow> holders;
   std::span<const TextButton> tokens = {};
   std::int32_t* savedCaret = nullptr;  // saved on the box's focus loss; with tokens only
@@ -44,7 +45,7 @@ struct EditorForm {
 };
 
 // Opens form's editor for one of its holder rows: modeless, no parent, mainWindow disabled
-// until OK or Cancel.
+// until OK or Cancel. An editor that cannot be made says so and leaves mainWindow enabled.
 void OpenEditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow);
 
 }  // namespace quillory

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/globals.h"
 #include "editors/editor_window.h"
+#include "platform/program_state.h"
 #include "platform/shell.h"
 
 namespace quillory {
@@ -12,15 +12,18 @@ namespace {
 using K = ControlKind;
 
 constexpr std::string_view kWarning = "不确定\r\n的话请\r\n不要点\r\n击确定";
+constexpr std::string_view kWarningLabel = "标签1";
+constexpr std::string_view kOk = "按钮确定";
+constexpr std::string_view kCancel = "按钮取消";
 
 // Requirement editor.
 constexpr std::array kRequirementControls = {
     ControlRow{"编辑框需求", K::ScrollingEdit, 8, 8, 240, 192},
     ControlRow{"按钮添加需求权限", K::Button, 255, 8, 112, 24, "添加需求权限"},
     ControlRow{"按钮添加需求变量", K::Button, 256, 40, 112, 24, "添加需求变量"},
-    ControlRow{"标签1", K::Label, 256, 72, 112, 136, kWarning, ControlFont::Kai35},
-    ControlRow{"按钮确定", K::Button, 40, 216, 88, 40, "确定"},
-    ControlRow{"按钮取消", K::Button, 239, 218, 88, 40, "取消"},
+    ControlRow{kWarningLabel, K::Label, 256, 72, 112, 136, kWarning, ControlFont::Kai35},
+    ControlRow{kOk, K::Button, 40, 216, 88, 40, "确定"},
+    ControlRow{kCancel, K::Button, 239, 218, 88, 40, "取消"},
 };
 constexpr std::array kRequirementHolders = {
     HolderRow{"需求编辑", &Holders::编辑框打开需求, "按钮打开需求"},
@@ -43,8 +46,8 @@ constexpr std::array kCommandControls = {
     ControlRow{"按钮跳转命令", K::Button, 288, 150, 96, 32, "添加转服命令"},
     ControlRow{"按钮关闭命令", K::Button, 288, 188, 96, 32, "添加关闭命令"},
     ControlRow{"按钮添加延迟", K::Button, 288, 228, 96, 32, "添加添加延迟"},
-    ControlRow{"按钮确定", K::Button, 16, 224, 88, 40, "确定"},
-    ControlRow{"按钮取消", K::Button, 192, 224, 88, 40, "取消"},
+    ControlRow{kOk, K::Button, 16, 224, 88, 40, "确定"},
+    ControlRow{kCancel, K::Button, 192, 224, 88, 40, "取消"},
 };
 // The deny captions end in 命令 although their holders and labels end in 指令.
 constexpr std::array kCommandHolders = {
@@ -64,8 +67,8 @@ constexpr std::array kCommandTokens = {
 // Lore editor: no caption.
 constexpr std::array kLoreControls = {
     ControlRow{"超级编辑框输入", K::RichEdit, 24, 16, 264, 328},
-    ControlRow{"按钮确定", K::Button, 32, 360, 128, 48, "确定"},
-    ControlRow{"按钮取消", K::Button, 200, 360, 128, 48, "取消"},
+    ControlRow{kOk, K::Button, 32, 360, 128, 48, "确定"},
+    ControlRow{kCancel, K::Button, 200, 360, 128, 48, "取消"},
 };
 constexpr std::array kLoreHolders = {HolderRow{"", &Holders::编辑框lore, "按钮物品lore"}};
 
@@ -74,39 +77,40 @@ constexpr std::array kEnchantmentControls = {
     ControlRow{"编辑框", K::MultiLineEdit, 8, 8, 240, 256, "附魔1;等级\r\n附魔2;等级\r\n如\r\nSILK_TOUCH;1"},
     ControlRow{"按钮添加附魔", K::Button, 264, 8, 112, 24, "添加附魔"},
     ControlRow{"按钮附魔WIKI", K::Button, 269, 41, 96, 40, "附魔WIKI"},
-    ControlRow{"标签1", K::Label, 264, 104, 112, 136, kWarning, ControlFont::Kai35},
-    ControlRow{"按钮确定", K::Button, 8, 280, 128, 48, "确定"},
-    ControlRow{"按钮取消", K::Button, 224, 280, 128, 48, "取消"},
+    ControlRow{kWarningLabel, K::Label, 264, 104, 112, 136, kWarning, ControlFont::Kai35},
+    ControlRow{kOk, K::Button, 8, 280, 128, 48, "确定"},
+    ControlRow{kCancel, K::Button, 224, 280, 128, 48, "取消"},
 };
 constexpr std::array kEnchantmentHolders = {HolderRow{"附魔编辑窗", &Holders::编辑框附魔, "按钮附魔"}};
 constexpr std::array kEnchantmentAppends = {TextButton{"按钮添加附魔", "名称;等级"}};
 constexpr std::array kEnchantmentPageAddresses = {kEnchantmentPage};
-constexpr std::array kEnchantmentPages = {PageButton{"按钮附魔WIKI", kEnchantmentPageAddresses}};
+constexpr std::array kEnchantmentPageButtons = {PageButton{"按钮附魔WIKI", kEnchantmentPageAddresses}};
 
 constexpr std::array kBannerControls = {
     ControlRow{"编辑框", K::MultiLineEdit, 8, 8, 240, 256, "颜色;种类\r\n如\r\nWHITE;CREEPER"},
     ControlRow{"按钮添加旗帜", K::Button, 264, 8, 112, 24, "添加旗帜"},
     ControlRow{"按钮旗帜WIKI", K::Button, 269, 41, 96, 40, "旗帜WIKI"},
-    ControlRow{"标签1", K::Label, 265, 105, 112, 136, kWarning, ControlFont::Kai35},
-    ControlRow{"按钮确定", K::Button, 8, 280, 128, 48, "确定"},
-    ControlRow{"按钮取消", K::Button, 224, 280, 128, 48, "取消"},
+    ControlRow{kWarningLabel, K::Label, 265, 105, 112, 136, kWarning, ControlFont::Kai35},
+    ControlRow{kOk, K::Button, 8, 280, 128, 48, "确定"},
+    ControlRow{kCancel, K::Button, 224, 280, 128, 48, "取消"},
 };
 constexpr std::array kBannerHolders = {HolderRow{"旗帜编辑窗", &Holders::编辑框旗帜, "按钮旗帜数据值"}};
 constexpr std::array kBannerAppends = {TextButton{"按钮添加旗帜", "颜色;种类"}};
-constexpr std::array kBannerPageAddresses = {kDyeColourPage, kBannerPatternPage};
-constexpr std::array kBannerPages = {PageButton{"按钮旗帜WIKI", kBannerPageAddresses}};
+constexpr std::array kBannerPageButtons = {PageButton{"按钮旗帜WIKI", kBannerPages}};
 
 const std::array<EditorForm, 5> kEditors = {{
-    {.width = 380, .height = 295, .controls = kRequirementControls, .box = "编辑框需求",
-     .holders = kRequirementHolders, .tokens = kRequirementTokens, .savedCaret = &RequirementCaret},
-    {.width = 399, .height = 300, .controls = kCommandControls, .box = "编辑框", .holders = kCommandHolders,
-     .tokens = kCommandTokens, .savedCaret = &CommandCaret},
-    {.width = 378, .height = 457, .controls = kLoreControls, .box = "超级编辑框输入", .holders = kLoreHolders,
-     .holdsSelectAllHotkey = true},
-    {.width = 401, .height = 370, .controls = kEnchantmentControls, .box = "编辑框", .holders = kEnchantmentHolders,
-     .appends = kEnchantmentAppends, .pages = kEnchantmentPages},
-    {.width = 401, .height = 370, .controls = kBannerControls, .box = "编辑框", .holders = kBannerHolders,
-     .appends = kBannerAppends, .pages = kBannerPages},
+    {.width = 380, .height = 295, .controls = kRequirementControls, .box = "编辑框需求", .ok = kOk,
+     .cancel = kCancel, .warning = kWarningLabel, .holders = kRequirementHolders, .tokens = kRequirementTokens,
+     .savedCaret = &RequirementCaret},
+    {.width = 399, .height = 300, .controls = kCommandControls, .box = "编辑框", .ok = kOk, .cancel = kCancel,
+     .holders = kCommandHolders, .tokens = kCommandTokens, .savedCaret = &CommandCaret},
+    {.width = 378, .height = 457, .controls = kLoreControls, .box = "超级编辑框输入", .ok = kOk, .cancel = kCancel,
+     .holders = kLoreHolders, .holdsSelectAllHotkey = true},
+    {.width = 401, .height = 370, .controls = kEnchantmentControls, .box = "编辑框", .ok = kOk, .cancel = kCancel,
+     .warning = kWarningLabel, .holders = kEnchantmentHolders, .appends = kEnchantmentAppends,
+     .pages = kEnchantmentPageButtons},
+    {.width = 401, .height = 370, .controls = kBannerControls, .box = "编辑框", .ok = kOk, .cancel = kCancel,
+     .warning = kWarningLabel, .holders = kBannerHolders, .appends = kBannerAppends, .pages = kBannerPageButtons},
 }};
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "main_window/holders.h"
+#include "platform/program_state.h"
 
 namespace quillory {
 

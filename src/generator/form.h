@@ -51,4 +51,10 @@ struct ItemFields {
   std::string 编辑框右击被拒绝指令;
 };
 
+// Both forms: everything that the main window's fields and holders hold for the generators.
+struct FormValues {
+  HeaderFields header;
+  ItemFields item;
+};
+
 }  // namespace quillory

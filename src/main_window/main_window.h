@@ -9,8 +9,8 @@
 
 #include "generator/form.h"
 #include "generator/random_source.h"
-#include "main_window/holders.h"
 #include "platform/gdi.h"
+#include "platform/program_state.h"
 #include "platform/window.h"
 
 namespace quillory {
@@ -18,8 +18,10 @@ namespace quillory {
 class MainWindow : public Window {
  public:
   // Creates the window with every control in its initial state; ShowWindow shows it. Closing it
-  // posts the quit message that ends the program's message loop.
+  // posts the quit message that ends the program's message loop. hwnd() is null when the window
+  // could not be made.
   MainWindow();
+  ~MainWindow() override;
 
   // A control by its name, or nullptr.
   HWND Control(std::string_view name) const;
@@ -31,9 +33,8 @@ class MainWindow : public Window {
  private:
   static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
-  void CreateControls();
+  bool CreateControls();
   void PreparePictures();
-  std::string_view NameOf(HWND control) const;
 
   // True when the control must not see the message.
   bool OnControlMessage(HWND control, UINT message, WPARAM wParam);
@@ -49,6 +50,7 @@ class MainWindow : public Window {
   void SelectItem(std::string_view list, int index) const;
   HeaderFields ReadHeaderFields();
   ItemFields ReadItemFields();
+  void WriteForm(const FormValues& form);
   void AppendToOutput(std::string_view text) const;
 
   void GenerateMenuHeader();
@@ -63,6 +65,7 @@ class MainWindow : public Window {
 
   Holders holders_;
   SystemRandom random_;
+  bool created_ = false;  // all of WM_CREATE went well
   HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
   OwnedBitmap backgroundScaled_, slotMap_, colourCodes_;
   OwnedBrush backgroundBrush_, hintBrush_;

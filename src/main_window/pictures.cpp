@@ -3,6 +3,8 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include "platform/com_apartment.h"
+
 namespace quillory {
 namespace {
 
@@ -43,15 +45,6 @@ SIZE BitmapSize(HBITMAP bitmap) {
 }
 
 }  // namespace
-
-std::span<const std::byte> ResourceBytes(int id) {
-  const HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
-  if (!found) return {};
-  HGLOBAL loaded = LoadResource(module, found);
-  if (!loaded) return {};
-  return {static_cast<const std::byte*>(LockResource(loaded)), SizeofResource(module, found)};
-}
 
 OwnedBitmap DecodePicture(std::span<const std::byte> bytes) {
   ComApartment com;

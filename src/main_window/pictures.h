@@ -1,8 +1,7 @@
 #pragma once
-// The pictures built into the program file, and their decoding into bitmaps.
+// The program's pictures decoded into bitmaps, and drawn.
 
 #include <windows.h>
-#include <objbase.h>
 
 #include <cstddef>
 #include <span>
@@ -10,23 +9,6 @@
 #include "platform/gdi.h"
 
 namespace quillory {
-
-// COM on the calling thread for as long as the object lives; the decoder and the shell need it.
-class ComApartment {
- public:
-  ComApartment() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (initialized_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialized_;
-};
-
-// The bytes of an RCDATA resource of the program file; empty when there is none.
-std::span<const std::byte> ResourceBytes(int id);
 
 // A JPEG or PNG as a 32-bit top-down DIB section; null when the bytes are no picture.
 OwnedBitmap DecodePicture(std::span<const std::byte> bytes);

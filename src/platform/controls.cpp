@@ -80,10 +80,11 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
   // The tall 楷体 buttons stack their captions; every other caption stays on one line.
   if (row.kind == ControlKind::Button && row.font != ControlFont::Default) style |= BS_MULTILINE;
   const int height = row.kind == ControlKind::DropDownList ? row.height + kDropDownListHeight : row.height;
-  HWND control = CreateWindowExW(exStyle, className, Widen(row.text).c_str(), WS_CHILD | WS_VISIBLE | style | row.extraStyle,
+  HWND control = CreateWindowCall(exStyle, className, Widen(row.text).c_str(), WS_CHILD | WS_VISIBLE | style | row.extraStyle,
                                  ScaleToDpi(row.x, dpi), ScaleToDpi(row.y, dpi), ScaleToDpi(row.width, dpi),
                                  ScaleToDpi(height, dpi), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleW(nullptr), nullptr);
+  if (!control) return nullptr;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row.font, dpi)), FALSE);
   switch (row.kind) {
     case ControlKind::Edit:
@@ -98,12 +99,6 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
     default: break;
   }
   return control;
-}
-
-const ControlRow* FindRow(std::span<const ControlRow> table, std::string_view name) {
-  for (const ControlRow& row : table)
-    if (row.name == name) return &row;
-  return nullptr;
 }
 
 }  // namespace quillory

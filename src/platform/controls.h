@@ -36,14 +36,16 @@ struct ControlRow {
   DWORD extraStyle = 0;
 };
 
+// Every window and control of the program is made through this call. Tests put a refusing one
+// here to reach the paths of a window that cannot be made, as when the desktop is out of handles.
+inline decltype(&CreateWindowExW) CreateWindowCall = &CreateWindowExW;
+
 // Layout pixels are those of a 96 DPI screen; they scale with the window's DPI.
 int ScaleToDpi(int pixels, UINT dpi);
 
 // Creates the control as a child of parent with the given id, its font set and (for edit boxes)
-// no length limit. A drop-down list starts with its first item selected.
+// no length limit; nullptr when it cannot be made. A drop-down list starts with its first item
+// selected.
 HWND CreateControl(HWND parent, const ControlRow& row, int id);
-
-// The first row of a table with that name, or nullptr.
-const ControlRow* FindRow(std::span<const ControlRow> table, std::string_view name);
 
 }  // namespace quillory

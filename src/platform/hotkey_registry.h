@@ -6,22 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "platform/program_state.h"
 
 namespace quillory {
-
-struct HotkeyEntry {
-  HWND window;  // only to unregister the hotkey again
-  std::int32_t id;
-  WNDPROC routine;  // called with the four arguments of the WM_HOTKEY message
-};
-
-// One entry per successful registration, in that order; entries stay when their hotkey is
-// unregistered or their window is gone. FreeGlobals releases it (clear and shrink_to_fit).
-inline std::vector<HotkeyEntry> HotkeyTable;
-
-// The procedure that routing replaced in the first routed window.
-inline WNDPROC PreviousWindowProc = nullptr;
 
 // The two system calls, replaceable by tests for the refusals that cannot be arranged for real.
 struct HotkeySystemCalls {

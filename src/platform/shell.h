@@ -1,6 +1,7 @@
 #pragma once
 // Hands web pages and files to the Windows shell.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -17,6 +18,8 @@ inline constexpr std::string_view kEnchantmentPage =
 inline constexpr std::string_view kDyeColourPage = "https://hub.spigotmc.org/javadocs/bukkit/org/bukkit/DyeColor.html";
 inline constexpr std::string_view kBannerPatternPage =
     "https://hub.spigotmc.org/javadocs/bukkit/org/bukkit/block/banner/PatternType.html";
+// The two pages that explain banner patterns, opened together.
+inline constexpr std::array<std::string_view, 2> kBannerPages = {kDyeColourPage, kBannerPatternPage};
 inline constexpr std::string_view kPlaceholderListPage =
     "https://www.spigotmc.org/wiki/placeholderapi-placeholders/#wikiContent";
 inline constexpr std::string_view kPlaceholderExpansionPage = "https://api.extendedclip.com/all/";

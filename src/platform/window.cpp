@@ -1,18 +1,21 @@
 #include "platform/window.h"
 
+#include <utility>
+
 #include "platform/controls.h"
 #include "platform/win_text.h"
 
 namespace quillory {
 
-Window::~Window() {
-  if (hwnd_) {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
+Window::~Window() { Destroy(); }
+
+void Window::Destroy() {
+  if (!hwnd_) return;
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(std::exchange(hwnd_, nullptr));
 }
 
-void Window::Create(const wchar_t* className, const WindowFrame& frame, HWND parent, HICON icon) {
+bool Window::Create(const wchar_t* className, const WindowFrame& frame, HWND parent, HICON icon) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -24,12 +27,12 @@ void Window::Create(const wchar_t* className, const WindowFrame& frame, HWND par
     windowClass.lpszClassName = className;
     windowClass.hIcon = icon;
     windowClass.hIconSm = icon;
-    RegisterClassExW(&windowClass);
+    if (!RegisterClassExW(&windowClass)) return false;
   }
   const UINT dpi = GetDpiForSystem();
-  CreateWindowExW(0, className, Widen(frame.caption).c_str(), frame.style, ScaleToDpi(frame.x, dpi),
-                  ScaleToDpi(frame.y, dpi), ScaleToDpi(frame.width, dpi), ScaleToDpi(frame.height, dpi), parent,
-                  nullptr, instance, this);
+  return CreateWindowCall(0, className, Widen(frame.caption).c_str(), frame.style, ScaleToDpi(frame.x, dpi),
+                          ScaleToDpi(frame.y, dpi), ScaleToDpi(frame.width, dpi), ScaleToDpi(frame.height, dpi),
+                          parent, nullptr, instance, this) != nullptr;
 }
 
 Window* Window::FromHandle(HWND window) {
@@ -57,6 +60,10 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     return result;
   }
   return self->HandleMessage(message, wParam, lParam);
+}
+
+void ReportWindowNotOpened(HWND owner) {
+  MessageBoxW(owner, L"窗口无法打开，请关闭一些窗口后再试。", L"提示", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace quillory

@@ -3,28 +3,32 @@
 #include <array>
 #include <utility>
 
-#include "platform/controls.h"
+#include "platform/control_table.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
 
 namespace quillory {
 namespace {
 
-// Ids from 100 up stay clear of IDOK and IDCANCEL, which dialog navigation sends on Enter and Esc.
-constexpr int kFirstControlId = 100;
+constexpr std::string_view kBox = "编辑框1";
+constexpr std::string_view kOk = "按钮确定";
+constexpr std::string_view kCancel = "按钮取消";
 
-constexpr std::array kControls = {
-    ControlRow{"编辑框1", ControlKind::RichEdit, 32, 8, 248, 232},
-    ControlRow{"按钮确定", ControlKind::Button, 24, 264, 104, 48, "确定"},
-    ControlRow{"按钮取消", ControlKind::Button, 176, 264, 104, 48, "取消"},
+constexpr std::array kRows = {
+    ControlRow{kBox, ControlKind::RichEdit, 32, 8, 248, 232},
+    ControlRow{kOk, ControlKind::Button, 24, 264, 104, 48, "确定"},
+    ControlRow{kCancel, ControlKind::Button, 176, 264, 104, 48, "取消"},
 };
-enum ControlIndex { kBox, kOk, kCancel };
+constexpr ControlTable kControls{kRows};
 
 class PasteDialog : public Window {
  public:
+  // hwnd() is null when the dialog could not be made.
   explicit PasteDialog(HWND owner) {
     Create(L"QuilloryPasteDialog", {"", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 50, 50, 380, 349}, owner);
   }
+
+  HWND Box() const { return kControls.Control(hwnd(), kBox); }
 
   bool finished() const { return finished_; }
   std::optional<std::string> TakeResult() { return std::move(result_); }
@@ -33,16 +37,13 @@ class PasteDialog : public Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_CREATE:
-        for (std::size_t i = 0; i < kControls.size(); ++i)
-          CreateControl(hwnd(), kControls[i], kFirstControlId + static_cast<int>(i));
+        if (!kControls.CreateAll(hwnd())) return -1;
         break;
       case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-          if (LOWORD(wParam) == kFirstControlId + kOk) {
-            result_ = GetRichEditText(GetDlgItem(hwnd(), kFirstControlId + kBox));
-            finished_ = true;
-          }
-          if (LOWORD(wParam) == kFirstControlId + kCancel) finished_ = true;
+          const std::string_view button = kControls.NameOf(reinterpret_cast<HWND>(lParam));
+          if (button == kOk) result_ = GetRichEditText(Box());
+          if (button == kOk || button == kCancel) finished_ = true;
         }
         return 0;
       case WM_CLOSE: finished_ = true; return 0;  // like Cancel; the window goes after the loop
@@ -60,8 +61,12 @@ class PasteDialog : public Window {
 
 std::optional<std::string> ShowPasteDialog(HWND parent) {
   PasteDialog dialog(parent);
+  if (!dialog.hwnd()) {
+    ReportWindowNotOpened(parent);
+    return std::nullopt;
+  }
   ShowWindow(dialog.hwnd(), SW_SHOW);
-  SetFocus(GetDlgItem(dialog.hwnd(), kFirstControlId + kBox));  // ready for Ctrl+V
+  SetFocus(dialog.Box());  // ready for Ctrl+V
   EnableWindow(parent, FALSE);
   MSG message;
   while (!dialog.finished()) {

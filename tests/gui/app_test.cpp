@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "app/globals.h"
 #include "app/program.h"
 #include "main_window/main_window.h"
+#include "modal_driver.h"
 #include "platform/hotkey_registry.h"
+#include "platform/program_state.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
+#include "refused_windows.h"
 
 namespace quillory {
 namespace {
@@ -62,6 +64,20 @@ TEST(MessageLoop, GivesOtherWindowsDialogKeysLeavesTheMainWindowItsEnterAndEndsW
   ASSERT_TRUE(GeneratedText.has_value()) << "Enter in a header field reaches the field's own handler";
   EXPECT_TRUE(GeneratedText->starts_with("menu_title: '菜单'\r\n")) << *GeneratedText;
   EXPECT_FALSE(IsWindow(main.hwnd()));
+}
+
+TEST(Program, EndsWithANonZeroCodeAfterAMessageBoxWhenTheMainWindowCannotBeMade) {
+  for (const wchar_t* className : {L"QuilloryMainWindow", L"Edit"}) {
+    RefusedWindows refused(className);
+    MessageBoxSeen seen;
+    ModalDriver driver([&] { return DismissMessageBox(seen); });
+    EXPECT_NE(ProgramEntry(), 0);
+    EXPECT_EQ(seen.title, "提示");
+    EXPECT_NE(seen.text, "");
+    EXPECT_EQ(FindWindowW(L"QuilloryMainWindow", nullptr), nullptr);
+    MSG quit;
+    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "a half-made window ends no loop";
+  }
 }
 
 // Quillory.exe as the build tree lays it out beside this test program.

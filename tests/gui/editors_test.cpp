@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "editors/open_editor.h"
 #include "main_window/main_window.h"
 #include "modal_driver.h"
 #include "platform/hotkey_registry.h"
+#include "platform/program_state.h"
 #include "platform/shell.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
+#include "refused_windows.h"
 
 namespace quillory {
 namespace {
@@ -170,6 +171,26 @@ TEST(MainWindowEditButtons, EachOpensTheEditorOfItsHolderAndOkWritesIt) {
     EXPECT_EQ(mainWindow.holders().*c.holder, "新的\r\n") << c.button;
     EXPECT_TRUE(IsWindowEnabled(mainWindow.hwnd()));
   }
+}
+
+// Neither the editor's window nor one of its controls can be made: the user is told, the main
+// window stays usable and no editor is left behind.
+TEST_F(EditorTest, AnEditorThatCannotBeMadeSaysSoAndLeavesTheMainWindowEnabled) {
+  const auto expectNotOpened = [this](const wchar_t* refusedClass, std::string_view button) {
+    RefusedWindows refused(refusedClass);
+    MessageBoxSeen seen;
+    ModalDriver driver([&] { return DismissMessageBox(seen); });
+    EXPECT_EQ(Open(button), nullptr) << button;
+    EXPECT_TRUE(IsWindowEnabled(main.hwnd())) << button;
+    EXPECT_EQ(seen.owner, main.hwnd()) << button;
+    EXPECT_EQ(seen.title, "提示") << button;
+    EXPECT_NE(seen.text, "") << button;
+  };
+  for (const HolderCase& c : kHolderCases) {
+    expectNotOpened(L"QuilloryEditor", c.button);
+    expectNotOpened(L"Button", c.button);
+  }
+  expectNotOpened(MSFTEDIT_CLASS, "按钮物品lore");
 }
 
 TEST_F(EditorTest, AnUnknownButtonOpensNothing) {

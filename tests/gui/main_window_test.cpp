@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "main_window/pictures.h"
 #include "modal_driver.h"
+#include "platform/program_state.h"
+#include "platform/resource_bytes.h"
 #include "platform/shell.h"
 #include "platform/win_text.h"
 #include "resource_ids.h"
@@ -596,20 +596,32 @@ TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHol
   EXPECT_EQ(Hint(), "bar");
 
   const std::string item =
-      "  'k1':\r\n    material: STONE\r\n    slot: 5\r\n    display_name: '名字'\r\n    priority: 6\r\n"
-      "    lore:\r\n    - 'l1'\r\n    right_click_commands:\r\n    - 'rc'\r\n    right_click_requirement:\r\n"
+      "  'k1':\r\n    material: STONE\r\n    data: 3\r\n    slot: 5\r\n    display_name: '名字'\r\n    priority: 6\r\n"
+      "    view_requirement: 'vr;'\r\n    banner_meta:\r\n    - 'RED;STRIPE_TOP'\r\n"
+      "    lore:\r\n    - 'l1'\r\n    enchantments:\r\n    - 'DAMAGE_ALL;5'\r\n"
+      "    left_click_commands:\r\n    - 'lc'\r\n    left_click_requirement:\r\n        expression: 'lr;'\r\n"
+      "        deny_commands:\r\n        - 'ld'\r\n"
+      "    right_click_commands:\r\n    - 'rc'\r\n    right_click_requirement:\r\n"
       "        expression: 'rr;'\r\n        deny_commands:\r\n        - 'rd'\r\n";
   ReadThroughPasteDialog(Control("按钮读取"), item, "确定");
   EXPECT_EQ(Text("编辑框物品标题"), "k1");
   EXPECT_EQ(Text("编辑框物品材料"), "STONE");
+  EXPECT_EQ(Text("编辑框物品数据值"), "3");
   EXPECT_EQ(Text("编辑框物品栏位"), "5");
   EXPECT_EQ(Text("编辑框物品显示名字"), "名字");
   EXPECT_EQ(Text("编辑框物品优先等级"), "6");
+  EXPECT_EQ(h.编辑框可视需求, "vr\r\n");
+  EXPECT_EQ(h.编辑框旗帜, "RED;STRIPE_TOP");
   EXPECT_EQ(h.编辑框lore, "l1");
+  EXPECT_EQ(h.编辑框附魔, "DAMAGE_ALL;5");
+  EXPECT_EQ(h.编辑框左击需求, "lr\r\n");
+  EXPECT_EQ(h.编辑框左击被拒绝指令, "ld");
   EXPECT_EQ(h.编辑框右击需求, "rr\r\n");
   EXPECT_EQ(h.编辑框右击被拒绝指令, "rd");
+  EXPECT_EQ(h.编辑框左击指令, "left commands") << "the paste's click commands are not read";
   EXPECT_EQ(h.编辑框右击指令, "right commands") << "the paste's click commands are not read";
-  EXPECT_EQ(h.编辑框左击被拒绝指令, "kept left");
+  EXPECT_EQ(Text("编辑框物品数量"), "4");
+  EXPECT_EQ(Selected("组合框隐藏附魔"), 1);
   EXPECT_EQ(Selected("组合框菜单大小"), 2) << "no size in the paste keeps the selection";
   for (std::string_view field : {"编辑框标题", "编辑框打开命令", "编辑框更新间隔"}) EXPECT_EQ(Text(field), "") << field;
   EXPECT_EQ(h.编辑框打开需求, "");

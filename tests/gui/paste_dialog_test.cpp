@@ -9,6 +9,7 @@
 #include "modal_driver.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
+#include "refused_windows.h"
 
 namespace quillory {
 namespace {
@@ -83,6 +84,20 @@ TEST(PasteDialog, CancelAndTheTitleBarsCloseGiveNothing) {
     EXPECT_EQ(PasteAndFinish(owner.hwnd(), "  '1':", ending, seen), std::nullopt);
     EXPECT_FALSE(IsWindow(seen.dialog));
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+  }
+}
+
+TEST(PasteDialog, ADialogThatCannotBeMadeSaysSoGivesNothingAndLeavesItsOwnerEnabled) {
+  Owner owner;
+  for (const wchar_t* className : {L"QuilloryPasteDialog", MSFTEDIT_CLASS, L"Button"}) {
+    RefusedWindows refused(className);
+    MessageBoxSeen seen;
+    ModalDriver driver([&] { return DismissMessageBox(seen); });
+    EXPECT_EQ(ShowPasteDialog(owner.hwnd()), std::nullopt);
+    EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+    EXPECT_EQ(seen.owner, owner.hwnd());
+    EXPECT_EQ(seen.title, "提示");
+    EXPECT_EQ(FindWindowW(L"QuilloryPasteDialog", nullptr), nullptr);
   }
 }
 

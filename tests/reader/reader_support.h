@@ -1,12 +1,10 @@
 #pragma once
-// Shared by the reader's tests and its fuzz target: readable failure output, and the form as the
-// main window holds it after a read.
+// Shared by the reader's tests: readable failure output.
 
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "generator/form.h"
 #include "reader/parse_pasted_config.h"
 
 namespace quillory {
@@ -53,33 +51,6 @@ inline void PrintTo(const ParsedConfig& c, std::ostream* os) {
   field("编辑框lore", c.编辑框lore);
   kept("编辑框左击被拒绝指令", c.编辑框左击被拒绝指令);
   kept("编辑框右击被拒绝指令", c.编辑框右击被拒绝指令);
-}
-
-// What the main window does with a read: every value written, the size and the two click deny
-// holders only when the read gives one.
-inline void ApplyParsedConfig(const ParsedConfig& c, HeaderFields& header, ItemFields& item) {
-  header.编辑框标题 = c.编辑框标题;
-  header.编辑框打开命令 = c.编辑框打开命令;
-  header.编辑框打开需求 = c.编辑框打开需求;
-  header.编辑框被拒绝命令 = c.编辑框被拒绝命令;
-  header.编辑框更新间隔 = c.编辑框更新间隔;
-  if (c.组合框菜单大小) {
-    header.组合框菜单大小 = {*c.组合框菜单大小, std::string(kMenuSizes[static_cast<std::size_t>(*c.组合框菜单大小)])};
-  }
-  item.编辑框物品标题 = c.编辑框物品标题;
-  item.编辑框物品材料 = c.编辑框物品材料;
-  item.编辑框物品数据值 = c.编辑框物品数据值;
-  item.编辑框物品栏位 = c.编辑框物品栏位;
-  item.编辑框物品显示名字 = c.编辑框物品显示名字;
-  item.编辑框物品优先等级 = c.编辑框物品优先等级;
-  item.编辑框可视需求 = c.编辑框可视需求;
-  item.编辑框左击需求 = c.编辑框左击需求;
-  item.编辑框右击需求 = c.编辑框右击需求;
-  item.编辑框旗帜 = c.编辑框旗帜;
-  item.编辑框附魔 = c.编辑框附魔;
-  item.编辑框lore = c.编辑框lore;
-  if (c.编辑框左击被拒绝指令) item.编辑框左击被拒绝指令 = *c.编辑框左击被拒绝指令;
-  if (c.编辑框右击被拒绝指令) item.编辑框右击被拒绝指令 = *c.编辑框右击被拒绝指令;
 }
 
 }  // namespace quillory

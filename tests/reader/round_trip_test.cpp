@@ -11,6 +11,7 @@
 
 #include "generator/generators.h"
 #include "reader/parse_pasted_config.h"
+#include "reader/read_into_form.h"
 #include "reader_support.h"
 
 namespace quillory {
@@ -136,10 +137,9 @@ TEST(ReadBack, GeneratingWhatWasReadGivesTheSameText) {
 
     // Each read writes the other form's fields too; one block is read into each form.
     ClearReadTargets(header, item);
-    HeaderFields unusedHeader;
-    ItemFields unusedItem;
-    ApplyParsedConfig(ParsePastedConfig(headerText), header, unusedItem);
-    ApplyParsedConfig(ParsePastedConfig(itemText), unusedHeader, item);
+    const FormValues cleared{header, item};
+    header = ReadIntoForm(ParsePastedConfig(headerText), cleared).header;
+    item = ReadIntoForm(ParsePastedConfig(itemText), cleared).item;
     ASSERT_EQ(GenerateMenuHeader(header, random), headerText) << "run " << run << "\n" << Visible(headerText);
     ASSERT_EQ(GenerateItem(item, random), itemText) << "run " << run << "\n" << Visible(itemText);
 

@@ -1,6 +1,4 @@
-#include "app/globals.h"
-
-#include "platform/hotkey_registry.h"
+#include "platform/program_state.h"
 
 namespace quillory {
 
