@@ -158,13 +158,6 @@ constexpr std::array<LinkButton, 5> kLinkButtons = {{
     {"按钮打开种类WIKI1", kBannerPages},
 }};
 
-template <typename Row>
-const Row* FindByName(std::span<const Row> rows, std::string_view name, std::string_view Row::*key) {
-  for (const Row& row : rows)
-    if (row.*key == name) return &row;
-  return nullptr;
-}
-
 }  // namespace
 
 const ControlTable kMainWindowControls{kControls};

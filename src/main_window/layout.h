@@ -14,6 +14,14 @@ inline constexpr std::string_view kHintBar = "标签提示";
 inline constexpr std::string_view kOutputBox = "编辑框生成框";
 inline constexpr std::string_view kMenuSizeList = "组合框菜单大小";
 
+// The row of a table whose key member holds that name, or nullptr.
+template <typename Row>
+const Row* FindByName(std::span<const Row> rows, std::string_view name, std::string_view Row::*key) {
+  for (const Row& row : rows)
+    if (row.*key == name) return &row;
+  return nullptr;
+}
+
 // In table order, which is the Tab order.
 extern const ControlTable kMainWindowControls;
 

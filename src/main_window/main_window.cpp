@@ -144,13 +144,6 @@ int ModifierState() {
          (GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
 
-template <typename Row>
-const Row* FindByName(std::span<const Row> rows, std::string_view name, std::string_view Row::*key) {
-  for (const Row& row : rows)
-    if (row.*key == name) return &row;
-  return nullptr;
-}
-
 }  // namespace
 
 MainWindow::MainWindow() {
