@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include <utility>
-
 #include "platform/controls.h"
 #include "platform/win_text.h"
 
@@ -12,7 +10,8 @@ Window::~Window() { Destroy(); }
 void Window::Destroy() {
   if (!hwnd_) return;
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-  DestroyWindow(std::exchange(hwnd_, nullptr));
+  DestroyWindow(hwnd_);
+  hwnd_ = nullptr;
 }
 
 bool Window::Create(const wchar_t* className, const WindowFrame& frame, HWND parent, HICON icon) {
