@@ -22,6 +22,7 @@ void RunMessageLoop(HWND mainWindow) {
 }
 
 int ProgramEntry() {
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);  // no library by name from beside the program
   InitGlobals();
   std::atexit(FreeGlobals);
   ComApartment com;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/gdi.h"
+#include "platform/system_library.h"
 #include "platform/win_text.h"
 
 namespace quillory {
@@ -71,10 +72,8 @@ HFONT FontFor(ControlFont font, UINT dpi) {
 int ScaleToDpi(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
 HWND CreateControl(HWND parent, const ControlRow& row, int id) {
-  if (row.kind == ControlKind::RichEdit) {
-    static const HMODULE richEdit = LoadLibraryW(L"Msftedit.dll");
-    (void)richEdit;
-  }
+  // Without its library the rich-edit class is missing and the creation below fails.
+  if (row.kind == ControlKind::RichEdit) LoadRichEditLibrary();
   const UINT dpi = GetDpiForWindow(parent);
   auto [className, style, exStyle] = ClassFor(row.kind);
   // The tall 楷体 buttons stack their captions; every other caption stays on one line.

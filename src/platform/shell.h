@@ -31,7 +31,7 @@ extern std::function<void(std::string_view target)> ShellOpen;
 void OpenWebPage(std::string_view address);
 
 // Writes picture unchanged to the hidden file "ID.png" in the current directory and hands that
-// file to the shell; the shell gets it also when the write fails (an older copy may be there).
+// file to the shell. A write that fails leaves an older copy as it was and opens nothing.
 void ShowItemIdPicture(std::span<const std::byte> picture);
 
 }  // namespace quillory

@@ -61,11 +61,11 @@ inline bool IsOfClass(HWND window, const wchar_t* className) {
   return lstrcmpiW(name, className) == 0;
 }
 
-// Finds a message box of this thread, records it and presses its OK button.
-inline bool DismissMessageBox(MessageBoxSeen& seen) {
+// Finds a message box of that thread, records it and presses its OK button.
+inline bool DismissMessageBox(MessageBoxSeen& seen, DWORD thread = GetCurrentThreadId()) {
   HWND box = nullptr;
   EnumThreadWindows(
-      GetCurrentThreadId(),
+      thread,
       [](HWND window, LPARAM found) -> BOOL {
         if (!IsOfClass(window, L"#32770") || !IsWindowVisible(window)) return TRUE;
         *reinterpret_cast<HWND*>(found) = window;

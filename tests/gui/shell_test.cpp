@@ -36,14 +36,57 @@ TEST_F(ItemIdPicture, ReplacesAnOlderHiddenOrVisibleCopy) {
   EXPECT_EQ(FileBytes(L"ID.png"), picture + "!") << "over a visible copy";
   EXPECT_TRUE(GetFileAttributesW(L"ID.png") & FILE_ATTRIBUTE_HIDDEN);
   EXPECT_EQ(opened_, (std::vector<std::string>(3, "ID.png")));
+  EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::wstring>{L"ID.png"}) << "no temporary file is left";
 }
 
-TEST_F(ItemIdPicture, AFileThatCannotBeWrittenStillGoesToTheShell) {
-  // A directory of that name stands where the file would go.
-  ASSERT_TRUE(CreateDirectoryW(L"ID.png", nullptr));
-  ShowItemIdPicture(Bytes("\xFF\xD8"));
-  EXPECT_EQ(opened_, (std::vector<std::string>{"ID.png"}));
-  EXPECT_TRUE(GetFileAttributesW(L"ID.png") & FILE_ATTRIBUTE_DIRECTORY);
+// Bytes whose second page cannot be read, so that writing them fails part way, as on a full disk.
+class UnreadableTail {
+ public:
+  UnreadableTail() {
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    page_ = system.dwPageSize;
+    memory_ = static_cast<std::byte*>(VirtualAlloc(nullptr, 2 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    DWORD previous = 0;
+    VirtualProtect(memory_ + page_, page_, PAGE_NOACCESS, &previous);
+  }
+  ~UnreadableTail() { VirtualFree(memory_, 0, MEM_RELEASE); }
+  UnreadableTail(const UnreadableTail&) = delete;
+  UnreadableTail& operator=(const UnreadableTail&) = delete;
+
+  std::span<const std::byte> bytes() const { return {memory_, 2 * page_}; }
+
+ private:
+  std::size_t page_ = 0;
+  std::byte* memory_ = nullptr;
+};
+
+TEST_F(ItemIdPicture, AWriteThatFailsKeepsTheOlderPictureAndOpensNothing) {
+  const std::string older = "an older picture of the item IDs";
+  ShowItemIdPicture(Bytes(older));
+  const UnreadableTail failing;
+  ShowItemIdPicture(failing.bytes());
+  EXPECT_EQ(FileBytes(L"ID.png"), older);
+  EXPECT_TRUE(GetFileAttributesW(L"ID.png") & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(opened_, (std::vector<std::string>{"ID.png"})) << "only the first, written picture is opened";
+  EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::wstring>{L"ID.png"}) << "no temporary file is left";
+}
+
+TEST_F(ItemIdPicture, WhereThePictureCannotBeWrittenNothingIsOpened) {
+  {
+    // A directory of that name stands where the file would go.
+    ASSERT_TRUE(CreateDirectoryW(L"ID.png", nullptr));
+    ShowItemIdPicture(Bytes("\xFF\xD8"));
+    EXPECT_TRUE(GetFileAttributesW(L"ID.png") & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::wstring>{L"ID.png"}) << "no temporary file is left";
+  }
+  {
+    // A folder where no file can be made, not even by root, who runs the tests (Wine's drive Z is /).
+    ASSERT_TRUE(SetCurrentDirectoryW(L"Z:\\proc"));
+    ShowItemIdPicture(Bytes("\xFF\xD8"));
+    SetCurrentDirectoryW(scratch_.path().c_str());
+  }
+  EXPECT_EQ(opened_, std::vector<std::string>{});
 }
 
 }  // namespace

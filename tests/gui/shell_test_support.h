@@ -1,11 +1,26 @@
 #pragma once
-// A scratch current directory and a file reader for the tests of the item-ID picture file.
+// A scratch current directory and file readers for the tests of the item-ID picture file.
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace quillory {
+
+// The names in a directory, without "." and "..".
+inline std::vector<std::wstring> NamesIn(const std::wstring& directory) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((directory + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
 
 // A fresh directory that is the current one while the object lives.
 class ScratchDirectory {
@@ -20,14 +35,18 @@ class ScratchDirectory {
   }
   ~ScratchDirectory() {
     SetCurrentDirectoryW(previous_);
-    const std::wstring file = path_ + L"\\ID.png";
-    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(file.c_str());
-    RemoveDirectoryW(file.c_str());
+    for (const std::wstring& name : NamesIn(path_)) {
+      const std::wstring file = path_ + L"\\" + name;
+      SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW(file.c_str());
+      RemoveDirectoryW(file.c_str());
+    }
     RemoveDirectoryW(path_.c_str());
   }
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::wstring& path() const { return path_; }
 
  private:
   static inline int count_ = 0;
