@@ -6,6 +6,7 @@
 #include "platform/control_table.h"
 #include "platform/hotkey_registry.h"
 #include "platform/shell.h"
+#include "platform/system_library.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
 
@@ -28,6 +29,10 @@ int ByteOffset(std::string_view text, std::size_t utf16Offset) {
 
 WPARAM Utf16Offset(std::string_view text, int byteOffset) {
   return Widen(text.substr(0, static_cast<std::size_t>(byteOffset))).size();
+}
+
+bool BoxIsRichEdit(const EditorForm& form) {
+  return ControlTable(form.controls).Row(form.box)->kind == ControlKind::RichEdit;
 }
 
 LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM);
@@ -84,11 +89,10 @@ class EditorWindow : public Window {
   }
 
  private:
-  bool BoxIsRichEdit() const { return controls_.Row(form_.box)->kind == ControlKind::RichEdit; }
 
   std::string BoxText() const {
     const HWND box = Control(form_.box);
-    return BoxIsRichEdit() ? GetRichEditText(box) : GetText(box);
+    return BoxIsRichEdit(form_) ? GetRichEditText(box) : GetText(box);
   }
 
   // The caption names the holder. An empty holder leaves the box as its form has it: the
@@ -101,7 +105,7 @@ class EditorWindow : public Window {
 
   void SetBoxText(std::string_view text) const {
     const HWND box = Control(form_.box);
-    BoxIsRichEdit() ? SetRichEditText(box, text) : SetText(box, text);
+    BoxIsRichEdit(form_) ? SetRichEditText(box, text) : SetText(box, text);
   }
 
   void WriteHolder() {
@@ -190,6 +194,7 @@ LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM) {
 }  // namespace
 
 void OpenEditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow) {
+  if (BoxIsRichEdit(form) && !RichEditAvailable(mainWindow)) return;
   auto editor = std::make_unique<EditorWindow>(form, holders, mainWindow);
   if (!editor->Open(row)) return ReportWindowNotOpened(mainWindow);
   editor.release();  // it ends with its window

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/control_table.h"
+#include "platform/system_library.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
 
@@ -60,6 +61,7 @@ class PasteDialog : public Window {
 }  // namespace
 
 std::optional<std::string> ShowPasteDialog(HWND parent) {
+  if (!RichEditAvailable(parent)) return std::nullopt;
   PasteDialog dialog(parent);
   if (!dialog.hwnd()) {
     ReportWindowNotOpened(parent);
