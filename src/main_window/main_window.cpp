@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <utility>
@@ -308,10 +309,17 @@ std::string_view MainWindow::NameOf(HWND control) const {
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      // The window never changes size: the background is decoded once at the client area's size,
+      // so that painting is a plain copy and labels can take it as their brush.
+      RECT client;
+      GetClientRect(hwnd(), &client);
+      backgroundSize_ = {client.right, client.bottom};
+      std::future<WindowPictures> pictures = DecodeWindowPictures(backgroundSize_);
       CreateControls();
-      PreparePictures();
+      PreparePictures(pictures.get());
       return 0;
+    }
     case WM_ERASEBKGND:
       if (!backgroundScaled_) break;
       DrawStretched(reinterpret_cast<HDC>(wParam), {0, 0, backgroundSize_.cx, backgroundSize_.cy},
@@ -352,17 +360,11 @@ void MainWindow::CreateControls() {
   focus_ = Control("编辑框标题");
 }
 
-void MainWindow::PreparePictures() {
-  slotMap_ = DecodePicture(ResourceBytes(IDR_SLOT_MAP));
-  colourCodes_ = DecodePicture(ResourceBytes(IDR_COLOUR_CODES));
+void MainWindow::PreparePictures(WindowPictures pictures) {
+  backgroundScaled_ = std::move(pictures.background);
+  slotMap_ = std::move(pictures.slotMap);
+  colourCodes_ = std::move(pictures.colourCodes);
   hintBrush_.reset(CreateSolidBrush(kHintBarColour));
-  // The window never changes size: the background is stretched once to the client area, so that
-  // painting is a plain copy and labels can take it as their brush.
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  backgroundSize_ = {client.right, client.bottom};
-  const OwnedBitmap background = DecodePicture(ResourceBytes(IDR_BACKGROUND));
-  backgroundScaled_ = StretchedCopy(background.get(), client.right, client.bottom);
   if (backgroundScaled_) backgroundBrush_.reset(CreatePatternBrush(backgroundScaled_.get()));
 }
 

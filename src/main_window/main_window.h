@@ -15,6 +15,8 @@
 
 namespace quillory {
 
+struct WindowPictures;
+
 class MainWindow : public Window {
  public:
   // Creates the window with every control in its initial state; ShowWindow shows it. Closing it
@@ -32,7 +34,7 @@ class MainWindow : public Window {
   static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
   void CreateControls();
-  void PreparePictures();
+  void PreparePictures(WindowPictures pictures);
   std::string_view NameOf(HWND control) const;
 
   // True when the control must not see the message.
