@@ -336,6 +336,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawStretched(item->hDC, item->rcItem, name == "图片框2" ? slotMap_.get() : colourCodes_.get());
       return TRUE;
     }
+    case WM_NOTIFY:
+      if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW)
+        return DrawButtonCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+      break;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(NameOf(reinterpret_cast<HWND>(lParam)));
       return 0;

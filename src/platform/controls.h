@@ -2,6 +2,7 @@
 // Every window builds its controls from a table, one row per control, through CreateControl.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <span>
 #include <string_view>
@@ -42,6 +43,11 @@ int ScaleToDpi(int pixels, UINT dpi);
 // Creates the control as a child of parent with the given id, its font set and (for edit boxes)
 // no length limit. A drop-down list starts with its first item selected.
 HWND CreateControl(HWND parent, const ControlRow& row, int id);
+
+// Draws the caption of a button that stacks it (the tall 楷体 buttons) broken into the lines it
+// has at 96 DPI; other buttons draw their own. Parents pass their buttons' NM_CUSTOMDRAW here and
+// return the result.
+LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw);
 
 // The first row of a table with that name, or nullptr.
 const ControlRow* FindRow(std::span<const ControlRow> table, std::string_view name);
