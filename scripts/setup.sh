@@ -35,6 +35,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 # Windows has 楷体 for the big buttons; under Wine a free Kai face stands in for it.
-if ! grep -q 'AR PL UKai CN' "$WINEPREFIX/user.reg"; then
+if ! grep -q '="AR PL UKai CN"' "$WINEPREFIX/user.reg"; then
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v '楷体' /d 'AR PL UKai CN' /f </dev/null >/dev/null 2>&1
 fi

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <utility>
@@ -167,11 +168,18 @@ HWND MainWindow::Control(std::string_view name) const { return kMainWindowContro
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      // The window never changes size: the background is decoded once at the client area's size,
+      // so that painting is a plain copy and labels can take it as their brush.
+      RECT client;
+      GetClientRect(hwnd(), &client);
+      backgroundSize_ = {client.right, client.bottom};
+      std::future<WindowPictures> pictures = DecodeWindowPictures(backgroundSize_);
       if (!CreateControls()) return -1;
-      PreparePictures();
+      PreparePictures(pictures.get());
       created_ = true;
       return 0;
+    }
     case WM_ERASEBKGND:
       if (!backgroundScaled_) break;
       DrawStretched(reinterpret_cast<HDC>(wParam), {0, 0, backgroundSize_.cx, backgroundSize_.cy},
@@ -188,6 +196,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawStretched(item->hDC, item->rcItem, name == "图片框2" ? slotMap_.get() : colourCodes_.get());
       return TRUE;
     }
+    case WM_NOTIFY:
+      if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW)
+        return DrawButtonCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+      break;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(kMainWindowControls.NameOf(reinterpret_cast<HWND>(lParam)));
       return 0;
@@ -213,17 +225,11 @@ bool MainWindow::CreateControls() {
   return true;
 }
 
-void MainWindow::PreparePictures() {
-  slotMap_ = DecodePicture(ResourceBytes(IDR_SLOT_MAP));
-  colourCodes_ = DecodePicture(ResourceBytes(IDR_COLOUR_CODES));
+void MainWindow::PreparePictures(WindowPictures pictures) {
+  backgroundScaled_ = std::move(pictures.background);
+  slotMap_ = std::move(pictures.slotMap);
+  colourCodes_ = std::move(pictures.colourCodes);
   hintBrush_.reset(CreateSolidBrush(kHintBarColour));
-  // The window never changes size: the background is stretched once to the client area, so that
-  // painting is a plain copy and labels can take it as their brush.
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  backgroundSize_ = {client.right, client.bottom};
-  const OwnedBitmap background = DecodePicture(ResourceBytes(IDR_BACKGROUND));
-  backgroundScaled_ = StretchedCopy(background.get(), client.right, client.bottom);
   if (backgroundScaled_) backgroundBrush_.reset(CreatePatternBrush(backgroundScaled_.get()));
 }
 

@@ -15,6 +15,8 @@
 
 namespace quillory {
 
+struct WindowPictures;
+
 class MainWindow : public Window {
  public:
   // Creates the window with every control in its initial state; ShowWindow shows it. Closing it
@@ -34,7 +36,7 @@ class MainWindow : public Window {
   static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
   bool CreateControls();
-  void PreparePictures();
+  void PreparePictures(WindowPictures pictures);
 
   // True when the control must not see the message.
   bool OnControlMessage(HWND control, UINT message, WPARAM wParam);

@@ -4,6 +4,8 @@
 #include <wrl/client.h>
 
 #include "platform/com_apartment.h"
+#include "platform/resource_bytes.h"
+#include "resource_ids.h"
 
 namespace quillory {
 namespace {
@@ -46,12 +48,13 @@ SIZE BitmapSize(HBITMAP bitmap) {
 
 }  // namespace
 
-OwnedBitmap DecodePicture(std::span<const std::byte> bytes) {
+OwnedBitmap DecodePicture(std::span<const std::byte> bytes, SIZE size) {
   ComApartment com;
   ComPtr<IWICImagingFactory> factory;
   ComPtr<IWICStream> stream;
   ComPtr<IWICBitmapDecoder> decoder;
   ComPtr<IWICBitmapFrameDecode> frame;
+  ComPtr<IWICBitmapScaler> scaler;
   ComPtr<IWICFormatConverter> converter;
   UINT width = 0, height = 0;
   // WIC only reads the buffer, although its signature takes it as writable.
@@ -61,8 +64,20 @@ OwnedBitmap DecodePicture(std::span<const std::byte> bytes) {
       FAILED(factory->CreateStream(&stream)) ||
       FAILED(stream->InitializeFromMemory(data, static_cast<DWORD>(bytes.size()))) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
-      FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
-      FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+      FAILED(decoder->GetFrame(0, &frame)))
+    return nullptr;
+  // Scaled ahead of the conversion, so that only the pixels drawn are converted (and, where the
+  // decoder can, decoded at a reduced size), instead of stretching the whole picture afterwards.
+  IWICBitmapSource* source = frame.Get();
+  if (size.cx > 0 && size.cy > 0) {
+    if (FAILED(factory->CreateBitmapScaler(&scaler)) ||
+        FAILED(scaler->Initialize(frame.Get(), static_cast<UINT>(size.cx), static_cast<UINT>(size.cy),
+                                  WICBitmapInterpolationModeFant)))
+      return nullptr;
+    source = scaler.Get();
+  }
+  if (FAILED(factory->CreateFormatConverter(&converter)) ||
+      FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                    WICBitmapPaletteTypeCustom)) ||
       FAILED(converter->GetSize(&width, &height)))
     return nullptr;
@@ -74,14 +89,11 @@ OwnedBitmap DecodePicture(std::span<const std::byte> bytes) {
   return bitmap;
 }
 
-OwnedBitmap StretchedCopy(HBITMAP bitmap, int width, int height) {
-  if (!bitmap) return nullptr;
-  void* bits = nullptr;
-  OwnedBitmap copy = BlankBitmap(width, height, &bits);
-  if (!copy) return nullptr;
-  BitmapDc target(copy.get());
-  DrawStretched(target.get(), {0, 0, width, height}, bitmap);
-  return copy;
+std::future<WindowPictures> DecodeWindowPictures(SIZE backgroundSize) {
+  return std::async([backgroundSize] {
+    return WindowPictures{DecodePicture(ResourceBytes(IDR_BACKGROUND), backgroundSize),
+                          DecodePicture(ResourceBytes(IDR_SLOT_MAP)), DecodePicture(ResourceBytes(IDR_COLOUR_CODES))};
+  });
 }
 
 void DrawStretched(HDC target, const RECT& into, HBITMAP bitmap) {

@@ -4,6 +4,8 @@
 #include <richedit.h>
 
 #include <array>
+#include <map>
+#include <string>
 
 #include "platform/gdi.h"
 #include "platform/system_library.h"
@@ -14,6 +16,9 @@ namespace {
 
 // How tall a drop-down list's open list may grow; the row's height is that of the closed box.
 constexpr int kDropDownListHeight = 160;
+// The room a button's caption leaves to each edge, in 96 DPI pixels: a little more than the
+// theme's own margin.
+constexpr int kCaptionMargin = 4;
 
 struct ClassAndStyle {
   const wchar_t* className;
@@ -67,6 +72,30 @@ HFONT FontFor(ControlFont font, UINT dpi) {
   return slot.get();
 }
 
+// The font the caption is drawn in: its kind's, made smaller where the caption would not fit the
+// button on one line (添加打开菜单命令 is as wide as its button in the message font).
+HFONT CaptionFont(const ControlRow& row, UINT dpi) {
+  const HFONT font = FontFor(row.font, dpi);
+  if (row.kind != ControlKind::Button || row.font != ControlFont::Default) return font;
+  const int room = ScaleToDpi(row.width - 2 * kCaptionMargin, dpi);
+  const std::wstring caption = Widen(row.text);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  if (extent.cx <= room) return font;
+  LOGFONTW smaller{};
+  GetObjectW(font, sizeof smaller, &smaller);
+  smaller.lfHeight = smaller.lfHeight * room / extent.cx;  // towards zero: the smaller size fits
+  // Like the kinds' fonts, these live for the whole run; one per height.
+  static std::map<LONG, OwnedFont> fitted;
+  OwnedFont& slot = fitted[smaller.lfHeight];
+  if (!slot) slot.reset(CreateFontIndirectW(&smaller));
+  return slot.get();
+}
+
 }  // namespace
 
 int ScaleToDpi(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
@@ -84,7 +113,7 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
                                  ScaleToDpi(height, dpi), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleW(nullptr), nullptr);
   if (!control) return nullptr;
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row.font, dpi)), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont(row, dpi)), FALSE);
   switch (row.kind) {
     case ControlKind::Edit:
     case ControlKind::IntegerEdit:
@@ -98,6 +127,35 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
     default: break;
   }
   return control;
+}
+
+LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw) {
+  const HWND button = draw.hdr.hwndFrom;
+  if (draw.dwDrawStage != CDDS_PREPAINT || !(SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) ||
+      !(GetWindowLongW(button, GWL_STYLE) & BS_MULTILINE))
+    return CDRF_DODEFAULT;
+  // The button would break its caption inside the theme's margins, which stay as many pixels at
+  // any DPI: above 96 DPI two characters a line would fit. With margins that grow with the DPI,
+  // the lines stay those of 96 DPI.
+  const int margin = ScaleToDpi(kCaptionMargin, GetDpiForWindow(button));
+  RECT box = draw.rc;
+  InflateRect(&box, -margin, -margin);
+  const std::wstring caption = Widen(GetText(button));
+  const HGDIOBJ previousFont = SelectObject(draw.hdc, reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
+  RECT lines = box;
+  DrawTextW(draw.hdc, caption.c_str(), -1, &lines, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+  OffsetRect(&box, 0, (box.bottom - box.top - (lines.bottom - lines.top)) / 2);
+  SetBkMode(draw.hdc, TRANSPARENT);
+  SetTextColor(draw.hdc, GetSysColor(COLOR_BTNTEXT));
+  DrawTextW(draw.hdc, caption.c_str(), -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
+  SelectObject(draw.hdc, previousFont);
+  // Skipping the button's own drawing skips its focus rectangle too.
+  if ((draw.uItemState & CDIS_FOCUS) && !(SendMessageW(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+    RECT focus = draw.rc;
+    InflateRect(&focus, -margin, -margin);
+    DrawFocusRect(draw.hdc, &focus);
+  }
+  return CDRF_SKIPDEFAULT;
 }
 
 }  // namespace quillory

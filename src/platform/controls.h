@@ -2,6 +2,7 @@
 // Every window builds its controls from a table, one row per control, through CreateControl.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <span>
 #include <string_view>
@@ -47,5 +48,10 @@ int ScaleToDpi(int pixels, UINT dpi);
 // no length limit; nullptr when it cannot be made. A drop-down list starts with its first item
 // selected.
 HWND CreateControl(HWND parent, const ControlRow& row, int id);
+
+// Draws the caption of a button that stacks it (the tall 楷体 buttons) broken into the lines it
+// has at 96 DPI; other buttons draw their own. Parents pass their buttons' NM_CUSTOMDRAW here and
+// return the result.
+LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw);
 
 }  // namespace quillory
