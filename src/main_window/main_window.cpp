@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <optional>
 #include <span>
 #include <utility>
@@ -168,18 +167,11 @@ HWND MainWindow::Control(std::string_view name) const { return kMainWindowContro
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE: {
-      // The window never changes size: the background is decoded once at the client area's size,
-      // so that painting is a plain copy and labels can take it as their brush.
-      RECT client;
-      GetClientRect(hwnd(), &client);
-      backgroundSize_ = {client.right, client.bottom};
-      std::future<WindowPictures> pictures = DecodeWindowPictures(backgroundSize_);
+    case WM_CREATE:
       if (!CreateControls()) return -1;
-      PreparePictures(pictures.get());
+      PreparePictures();
       created_ = true;
       return 0;
-    }
     case WM_ERASEBKGND:
       if (!backgroundScaled_) break;
       DrawStretched(reinterpret_cast<HDC>(wParam), {0, 0, backgroundSize_.cx, backgroundSize_.cy},
@@ -225,11 +217,16 @@ bool MainWindow::CreateControls() {
   return true;
 }
 
-void MainWindow::PreparePictures(WindowPictures pictures) {
-  backgroundScaled_ = std::move(pictures.background);
-  slotMap_ = std::move(pictures.slotMap);
-  colourCodes_ = std::move(pictures.colourCodes);
+void MainWindow::PreparePictures() {
+  slotMap_ = DecodePicture(ResourceBytes(IDR_SLOT_MAP));
+  colourCodes_ = DecodePicture(ResourceBytes(IDR_COLOUR_CODES));
   hintBrush_.reset(CreateSolidBrush(kHintBarColour));
+  // The window never changes size: the background is decoded once at the client area's size, so
+  // that painting is a plain copy and labels can take it as their brush.
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  backgroundSize_ = {client.right, client.bottom};
+  backgroundScaled_ = DecodePicture(ResourceBytes(IDR_BACKGROUND), backgroundSize_);
   if (backgroundScaled_) backgroundBrush_.reset(CreatePatternBrush(backgroundScaled_.get()));
 }
 

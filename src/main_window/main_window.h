@@ -15,8 +15,6 @@
 
 namespace quillory {
 
-struct WindowPictures;
-
 class MainWindow : public Window {
  public:
   // Creates the window with every control in its initial state; ShowWindow shows it. Closing it
@@ -36,7 +34,7 @@ class MainWindow : public Window {
   static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
   bool CreateControls();
-  void PreparePictures(WindowPictures pictures);
+  void PreparePictures();
 
   // True when the control must not see the message.
   bool OnControlMessage(HWND control, UINT message, WPARAM wParam);

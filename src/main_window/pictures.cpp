@@ -4,8 +4,6 @@
 #include <wrl/client.h>
 
 #include "platform/com_apartment.h"
-#include "platform/resource_bytes.h"
-#include "resource_ids.h"
 
 namespace quillory {
 namespace {
@@ -87,13 +85,6 @@ OwnedBitmap DecodePicture(std::span<const std::byte> bytes, SIZE size) {
   const UINT stride = width * 4;
   if (FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) return nullptr;
   return bitmap;
-}
-
-std::future<WindowPictures> DecodeWindowPictures(SIZE backgroundSize) {
-  return std::async([backgroundSize] {
-    return WindowPictures{DecodePicture(ResourceBytes(IDR_BACKGROUND), backgroundSize),
-                          DecodePicture(ResourceBytes(IDR_SLOT_MAP)), DecodePicture(ResourceBytes(IDR_COLOUR_CODES))};
-  });
 }
 
 void DrawStretched(HDC target, const RECT& into, HBITMAP bitmap) {

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <future>
 #include <span>
 
 #include "platform/gdi.h"
@@ -14,15 +13,6 @@ namespace quillory {
 // A JPEG or PNG as a 32-bit top-down DIB section, at its own size or scaled to size (when given);
 // null when the bytes are no picture.
 OwnedBitmap DecodePicture(std::span<const std::byte> bytes, SIZE size = {});
-
-// The main window's pictures, the background at the size it is drawn.
-struct WindowPictures {
-  OwnedBitmap background, slotMap, colourCodes;
-};
-
-// Decodes them on a thread of their own where one can be had: decoding takes about as long as
-// building the window's controls, so the two run side by side.
-std::future<WindowPictures> DecodeWindowPictures(SIZE backgroundSize);
 
 // Draws the whole bitmap stretched into the rectangle (a plain copy when the sizes agree).
 void DrawStretched(HDC target, const RECT& into, HBITMAP bitmap);
