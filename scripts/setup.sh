@@ -11,7 +11,7 @@ fail() {
 packages=(
   cmake make clang libclang-rt-dev g++ googletest libgtest-dev libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix
-  wine wine64 xvfb x11-utils xdotool imagemagick locales fonts-wqy-zenhei fonts-noto-cjk fonts-arphic-ukai python3-minimal
+  wine wine64 xvfb x11-utils xdotool imagemagick locales fonts-wqy-microhei fonts-arphic-ukai python3-minimal
 )
 missing=()
 for p in "${packages[@]}"; do
