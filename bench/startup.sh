@@ -13,7 +13,8 @@ cmake --build build/windows -j "$(nproc)" --target Quillory startup_driver bare_
 . scripts/wine-env.sh
 . scripts/display.sh
 quillory_start_display
+quillory_wine_windows_managed N
 to_windows() { winepath -w "$1" 2>/dev/null; }
-wine "$(to_windows build/windows/bench/startup_driver.exe)" "$runs" \
+scripts/wine-run.sh "$(to_windows build/windows/bench/startup_driver.exe)" "$runs" \
   "$(to_windows build/windows/src/app/Quillory.exe)" Quillory \
   "$(to_windows build/windows/bench/bare_window.exe)" "Bare window"

@@ -4,6 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# The tests have a Wine prefix and a wineserver of their own, so that a program opened by the
+# start command runs on beside them and nothing of it is ended.
+export QUILLORY_WINEPREFIX="$root/build/wine-prefix-tests"
 bash scripts/setup.sh
 jobs=$(nproc)
 
@@ -18,5 +21,6 @@ cmake --build build/windows -j "$jobs"
 . scripts/wine-env.sh
 . scripts/display.sh
 quillory_start_display
+quillory_wine_windows_managed N
 # One at a time: the GUI tests share the desktop, its focus and its system-wide hotkeys.
 ctest --test-dir build/windows --output-on-failure
