@@ -96,6 +96,32 @@ HFONT CaptionFont(const ControlRow& row, UINT dpi) {
   return slot.get();
 }
 
+void PasteClipboardText(HWND box) {
+  if (!OpenClipboard(box)) return;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+}
+
+// A rich-edit box pastes the clipboard's text as plain text, in one piece. Its own paste takes
+// formatting along and streams the text in pieces, and Wine's then makes two line breaks wherever
+// a piece ends between CR and LF: lines of a long paste went missing from the read.
+LRESULT CALLBACK PastePlainText(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool pasteKey = (wParam == 'V' && control) || (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0);
+  if (message == WM_PASTE || (message == WM_KEYDOWN && pasteKey)) {
+    PasteClipboardText(box);
+    return 0;
+  }
+  if (message == WM_CHAR && wParam == 0x16 && control) return 0;  // the character of Ctrl+V
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(box, &PastePlainText, id);
+  return DefSubclassProc(box, message, wParam, lParam);
+}
+
 }  // namespace
 
 int ScaleToDpi(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
@@ -119,7 +145,13 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
     case ControlKind::IntegerEdit:
     case ControlKind::MultiLineEdit:
     case ControlKind::ScrollingEdit: SendMessageW(control, EM_SETLIMITTEXT, 0, 0); break;
-    case ControlKind::RichEdit: SendMessageW(control, EM_EXLIMITTEXT, 0, 0x7FFFFFFE); break;
+    case ControlKind::RichEdit:
+      SendMessageW(control, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+      // A box that scrolls sideways keeps each line on one row: pasted YAML reads by its
+      // indents, and a long paste lays out several times faster unwrapped.
+      if (row.extraStyle & ES_AUTOHSCROLL) SendMessageW(control, EM_SETTARGETDEVICE, 0, 1);
+      SetWindowSubclass(control, &PastePlainText, 0, 0);
+      break;
     case ControlKind::DropDownList:
       for (std::string_view item : row.items) SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
       SendMessageW(control, CB_SETCURSEL, 0, 0);

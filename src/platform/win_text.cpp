@@ -43,10 +43,17 @@ std::string GetRichEditText(HWND richEdit) {
 }
 
 void SetRichEditText(HWND richEdit, std::string_view utf8) {
+  // Lines end in a lone CR, as the box keeps them: Wine's box reads a stream in pieces and makes
+  // two line breaks of a CR LF that a piece boundary cuts in two.
+  const std::wstring wide = Widen(utf8);
+  std::wstring text;
+  text.reserve(wide.size());
+  for (std::size_t i = 0; i < wide.size(); ++i)
+    if (wide[i] != L'\n' || i == 0 || wide[i - 1] != L'\r') text += wide[i];
   struct Source {
     std::wstring text;
     std::size_t offset = 0;
-  } source{Widen(utf8)};
+  } source{std::move(text)};
   EDITSTREAM stream{};
   stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
   stream.pfnCallback = [](DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* written) -> DWORD {

@@ -16,7 +16,7 @@ constexpr std::string_view kOk = "按钮确定";
 constexpr std::string_view kCancel = "按钮取消";
 
 constexpr std::array kRows = {
-    ControlRow{kBox, ControlKind::RichEdit, 32, 8, 248, 232},
+    ControlRow{kBox, ControlKind::RichEdit, 32, 8, 248, 232, {}, ControlFont::Default, {}, WS_HSCROLL | ES_AUTOHSCROLL},
     ControlRow{kOk, ControlKind::Button, 24, 264, 104, 48, "确定"},
     ControlRow{kCancel, ControlKind::Button, 176, 264, 104, 48, "取消"},
 };

@@ -199,7 +199,11 @@ TEST_F(EditorTest, AnUnknownButtonOpensNothing) {
 }
 
 TEST_F(EditorTest, TheLoreBoxKeepsEveryTextAsPlainTextThroughOpenAndOk) {
-  for (const std::string text : {"{\\rtf1 \\b 粗\\b0}", "&4♥ 第一行\r\n😀 it's\r\n", "\r\n"}) {
+  // Long, with lines of varying length, so that the box's stream pieces end inside a CR LF too.
+  std::string longLore;
+  for (int i = 0; i < 3000; ++i) longLore += "&7第" + std::to_string(i) + "行 ♥ it's\r\n";
+  for (const std::string text : {std::string("{\\rtf1 \\b 粗\\b0}"), std::string("&4♥ 第一行\r\n😀 it's\r\n"),
+                                 std::string("\r\n"), longLore}) {
     holders.编辑框lore = text;
     const HWND editor = Open("按钮物品lore");
     EXPECT_EQ(BoxText(editor), text);

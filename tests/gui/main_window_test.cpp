@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "held_keys.h"
 #include "modal_driver.h"
 #include "platform/program_state.h"
 #include "platform/resource_bytes.h"
@@ -27,22 +28,6 @@ constexpr std::string_view kGeneralTip =
 constexpr std::string_view kHeaderDone =
     "生成菜单完毕！菜单打开权限 deluxemenus.guimenu.菜单名字（不是标题，是文件名）";
 constexpr std::string_view kItemDone = "生成物品完毕！";
-
-// Holds modifier keys down in this thread's keyboard state, as GetKeyState reports them.
-class HeldKeys {
- public:
-  HeldKeys(std::initializer_list<BYTE> keys) {
-    GetKeyboardState(saved_);
-    BYTE state[256];
-    std::memcpy(state, saved_, sizeof state);
-    for (BYTE key : keys) state[key] |= 0x80;
-    SetKeyboardState(state);
-  }
-  ~HeldKeys() { SetKeyboardState(saved_); }
-
- private:
-  BYTE saved_[256];
-};
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <richedit.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
+#include "held_keys.h"
 #include "modal_driver.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
@@ -70,6 +72,52 @@ TEST(PasteDialog, IsModalOverItsOwnerAndOkGivesThePastedTextWithCrLfBetweenLines
     EXPECT_EQ(seen.boxText, "") << "every opening starts empty";
     EXPECT_FALSE(IsWindow(seen.dialog));
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+  }
+}
+
+// Puts text on the clipboard, as a copy in another program does.
+void CopyToClipboard(HWND owner, const std::string& text) {
+  const std::wstring wide = Widen(text);
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+  GlobalUnlock(memory);
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+TEST(PasteDialog, PastesTheWholeClipboardTextAsPlainText) {
+  Owner owner;
+  // Lines of every length, so that the box's stream pieces, should it stream, end inside a CR LF.
+  std::string block = "  'k':\r\n    lore:\r\n";
+  for (int i = 0; i < 3000; ++i) block += "    - '" + std::string(static_cast<std::size_t>(i % 41), 'x') + "第'\r\n";
+  CopyToClipboard(owner.hwnd(), block);
+  const std::function<void(HWND)> pastes[] = {
+      [](HWND box) { SendMessageW(box, WM_PASTE, 0, 0); },
+      [](HWND box) {
+        HeldKeys control{VK_CONTROL};
+        SendMessageW(box, WM_KEYDOWN, 'V', 1);
+        SendMessageW(box, WM_CHAR, 0x16, 1);
+      },
+      [](HWND box) {
+        HeldKeys shift{VK_SHIFT};
+        SendMessageW(box, WM_KEYDOWN, VK_INSERT, 1);
+      },
+  };
+  for (const auto& paste : pastes) {
+    ModalDriver driver([&] {
+      const HWND dialog = FindWindowW(L"QuilloryPasteDialog", nullptr);
+      if (!dialog || !IsWindowVisible(dialog)) return false;
+      paste(FindWindowExW(dialog, nullptr, MSFTEDIT_CLASS, nullptr));
+      ClickOk(dialog);
+      return true;
+    });
+    const std::optional<std::string> pasted = ShowPasteDialog(owner.hwnd());
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_EQ(pasted->size(), block.size());
+    EXPECT_TRUE(*pasted == block) << "the paste differs from the clipboard's text";
   }
 }
 
