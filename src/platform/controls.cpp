@@ -5,7 +5,9 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/gdi.h"
 #include "platform/system_library.h"
@@ -79,12 +81,11 @@ HFONT CaptionFont(const ControlRow& row, UINT dpi) {
   if (row.kind != ControlKind::Button || row.font != ControlFont::Default) return font;
   const int room = ScaleToDpi(row.width - 2 * kCaptionMargin, dpi);
   const std::wstring caption = Widen(row.text);
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HGDIOBJ previous = SelectObject(dc, font);
+  const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> dc(CreateCompatibleDC(nullptr), &DeleteDC);
+  const HGDIOBJ previous = SelectObject(dc.get(), font);
   SIZE extent{};
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
+  GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
+  SelectObject(dc.get(), previous);
   if (extent.cx <= room) return font;
   LOGFONTW smaller{};
   GetObjectW(font, sizeof smaller, &smaller);
@@ -111,13 +112,14 @@ void PasteClipboardText(HWND box) {
 // formatting along and streams the text in pieces, and Wine's then makes two line breaks wherever
 // a piece ends between CR and LF: lines of a long paste went missing from the read.
 LRESULT CALLBACK PastePlainText(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  const bool pasteKey = (wParam == 'V' && control) || (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0);
-  if (message == WM_PASTE || (message == WM_KEYDOWN && pasteKey)) {
+  const auto held = [](int key) { return GetKeyState(key) < 0; };
+  const bool pasteKey = message == WM_KEYDOWN && ((wParam == 'V' && held(VK_CONTROL)) ||
+                                                  (wParam == VK_INSERT && held(VK_SHIFT)));
+  if (message == WM_PASTE || pasteKey) {
     PasteClipboardText(box);
     return 0;
   }
-  if (message == WM_CHAR && wParam == 0x16 && control) return 0;  // the character of Ctrl+V
+  if (message == WM_CHAR && wParam == 0x16 && held(VK_CONTROL)) return 0;  // the character of Ctrl+V
   if (message == WM_NCDESTROY) RemoveWindowSubclass(box, &PastePlainText, id);
   return DefSubclassProc(box, message, wParam, lParam);
 }
