@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caption_fit.h"
 #include "editors/open_editor.h"
 #include "main_window/main_window.h"
 #include "modal_driver.h"
@@ -241,6 +242,8 @@ TEST_P(EveryEditor, RefusesACloseRequestWithAMessageBoxItOwns) {
   EXPECT_EQ(BoxText(editor), "typed");
   EXPECT_FALSE(IsWindowEnabled(main.hwnd()));
 }
+
+TEST_P(EveryEditor, ButtonCaptionsFitTheirButtons) { ExpectOneLineCaptionsFit(Open(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(EditorButtons, EveryEditor,
                          ::testing::Values("按钮打开需求", "按钮被拒绝命令", "按钮物品lore", "按钮附魔", "按钮旗帜数据值"));

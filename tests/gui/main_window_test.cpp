@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "caption_fit.h"
 #include "held_keys.h"
 #include "modal_driver.h"
 #include "platform/program_state.h"
@@ -132,6 +133,8 @@ TEST_F(MainWindowTest, SevenButtonsUseBoldKaiTiAndFiveFieldsTakeOnlyIntegers) {
   const LONG output = GetWindowLongW(Control("编辑框生成框"), GWL_STYLE);
   for (LONG bit : {ES_MULTILINE, ES_NOHIDESEL, WS_HSCROLL, WS_VSCROLL}) EXPECT_TRUE(output & bit) << "style bit " << bit;
 }
+
+TEST_F(MainWindowTest, OneLineButtonCaptionsFitTheirButtons) { ExpectOneLineCaptionsFit(window_.hwnd()); }
 
 TEST_F(MainWindowTest, LabelsShowTheWindowPictureAndTheHintBarItsOwnBlue) {
   const HDC dc = CreateCompatibleDC(nullptr);
