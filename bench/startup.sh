@@ -8,7 +8,7 @@ runs=${1:-20}
 # Its own prefix and wineserver: neither the tests' nor an open program's.
 export QUILLORY_WINEPREFIX="$root/build/wine-startup-bench"
 bash scripts/setup.sh
-cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/windows -j "$(nproc)" --target Quillory startup_driver bare_window
 . scripts/wine-env.sh
 . scripts/display.sh

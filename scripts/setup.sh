@@ -9,7 +9,7 @@ fail() {
 }
 
 packages=(
-  cmake make clang libclang-rt-dev g++ googletest libgtest-dev libbenchmark-dev
+  cmake make clang libclang-rt-dev g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64 xvfb x11-utils xdotool imagemagick locales fonts-wqy-microhei fonts-arphic-ukai python3-minimal
 )
