@@ -6,7 +6,9 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/gdi.h"
@@ -97,15 +99,31 @@ HFONT CaptionFont(const ControlRow& row, UINT dpi) {
   return slot.get();
 }
 
+// Text whose CR LF line ends were converted once more has CR CR LF for each, which a rich-edit
+// box makes a single blank of; taken as one line end, the text keeps the lines the user sees in
+// the editor it came from. Every other CR and LF stays as it is.
+std::wstring WithDoubledLineEndsUndone(std::wstring_view text) {
+  std::wstring result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i, 3) == L"\r\r\n") ++i;
+    result += text[i];
+  }
+  return result;
+}
+
 void PasteClipboardText(HWND box) {
   if (!OpenClipboard(box)) return;
+  std::optional<std::wstring> text;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-      SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = WithDoubledLineEndsUndone(locked);
       GlobalUnlock(data);
     }
   }
+  // Closed before the box takes the text: the clipboard is the whole desktop's.
   CloseClipboard();
+  if (text) SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
 }
 
 // A rich-edit box pastes the clipboard's text as plain text, in one piece. Its own paste takes

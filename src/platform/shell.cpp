@@ -3,8 +3,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/win_text.h"
 
@@ -41,6 +43,22 @@ bool ReplaceWithHiddenFile(const std::wstring& name, std::span<const std::byte> 
   return false;
 }
 
+// Whether name is a file that holds exactly bytes. It reads beside any other reader or writer, so
+// that a picture viewer that has the file open does not keep it from being reused.
+bool HoldsExactly(const std::wstring& name, std::span<const std::byte> bytes) {
+  HANDLE raw = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (raw == INVALID_HANDLE_VALUE) return false;
+  std::unique_ptr<void, HandleCloser> file(raw);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(raw, &size) || static_cast<unsigned long long>(size.QuadPart) != bytes.size()) return false;
+  // One byte more than expected is asked for, so that a file that grew meanwhile does not match.
+  std::vector<std::byte> held(bytes.size() + 1);
+  DWORD count = 0;
+  return ReadFile(raw, held.data(), static_cast<DWORD>(held.size()), &count, nullptr) && count == bytes.size() &&
+         std::equal(bytes.begin(), bytes.end(), held.begin());
+}
+
 }  // namespace
 
 std::function<void(std::string_view target)> ShellOpen = OpenThroughShell;
@@ -48,7 +66,10 @@ std::function<void(std::string_view target)> ShellOpen = OpenThroughShell;
 void OpenWebPage(std::string_view address) { ShellOpen(address); }
 
 void ShowItemIdPicture(std::span<const std::byte> picture) {
-  if (ReplaceWithHiddenFile(Widen(kItemIdFile), picture)) ShellOpen(kItemIdFile);
+  // The chart is the same every time: one written before is opened as it is, even while a viewer
+  // holds it or it is read-only, and only a missing or different one is written.
+  const std::wstring name = Widen(kItemIdFile);
+  if (HoldsExactly(name, picture) || ReplaceWithHiddenFile(name, picture)) ShellOpen(kItemIdFile);
 }
 
 }  // namespace quillory

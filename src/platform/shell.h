@@ -31,7 +31,8 @@ extern std::function<void(std::string_view target)> ShellOpen;
 void OpenWebPage(std::string_view address);
 
 // Writes picture unchanged to the hidden file "ID.png" in the current directory and hands that
-// file to the shell. A write that fails leaves an older copy as it was and opens nothing.
+// file to the shell; a file that holds those bytes already is opened as it is. A write that fails
+// leaves an older copy as it was and opens nothing.
 void ShowItemIdPicture(std::span<const std::byte> picture);
 
 }  // namespace quillory

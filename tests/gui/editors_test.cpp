@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "caption_fit.h"
+#include "clipboard.h"
 #include "editors/open_editor.h"
 #include "main_window/main_window.h"
 #include "modal_driver.h"
@@ -490,6 +491,21 @@ void PressCtrlA() {
   keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(4, keys, sizeof(INPUT));
   PumpMessages();
+}
+
+// Every kind of line end that a pasted text may have makes one lore line; CR CR LF is a CR LF that
+// was converted once more.
+TEST_F(EditorTest, TheLoreBoxPastesEachKindOfLineEndAsOneLine) {
+  const std::pair<std::string_view, std::string> lineEnds[] = {
+      {"CR", "\r"}, {"LF", "\n"}, {"CR LF", "\r\n"}, {"CR CR LF", "\r\r\n"}};
+  for (const auto& [name, lineEnd] : lineEnds) {
+    holders.编辑框lore = "";
+    const HWND editor = Open("按钮物品lore");
+    CopyToClipboard(editor, "a" + lineEnd + "b" + lineEnd + "c");
+    SendMessageW(BoxOf(editor), WM_PASTE, 0, 0);
+    Click(editor, "确定");
+    EXPECT_EQ(holders.编辑框lore, "a\r\nb\r\nc") << name;
+  }
 }
 
 // Replacing the selection by nothing empties the box only when the selection was the whole text.

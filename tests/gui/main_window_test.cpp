@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "caption_fit.h"
+#include "clipboard.h"
 #include "held_keys.h"
 #include "modal_driver.h"
 #include "platform/program_state.h"
@@ -548,6 +549,30 @@ void ReadThroughPasteDialog(HWND readButton, const std::string& text, std::strin
     return true;
   });
   SendMessageW(readButton, BM_CLICK, 0, 0);
+}
+
+// Text whose CR LF line ends were converted once more, all of it or only its lore, pasted with
+// Ctrl+V: it reads as the lines the user sees.
+TEST_F(MainWindowTest, APasteWhoseLineEndsWereConvertedTwiceReadsLineByLine) {
+  const std::string wholeBlock = "  'k':\r\r\n    material: STONE\r\r\n    lore:\r\r\n    - 'l1'\r\r\n    - 'l2'\r\r\n";
+  const std::string loreOnly = "  'k':\r\n    material: STONE\r\n    lore:\r\n    - 'l1'\r\r\n    - 'l2'\r\r\n";
+  for (const std::string& block : {wholeBlock, loreOnly}) {
+    CopyToClipboard(window_.hwnd(), block);
+    ModalDriver driver([&] {
+      const HWND dialog = FindWindowW(L"QuilloryPasteDialog", nullptr);
+      if (!dialog || !IsWindowVisible(dialog)) return false;
+      const HWND box = FindWindowExW(dialog, nullptr, MSFTEDIT_CLASS, nullptr);
+      HeldKeys control{VK_CONTROL};
+      SendMessageW(box, WM_KEYDOWN, 'V', 1);
+      SendMessageW(box, WM_CHAR, 0x16, 1);
+      SendMessageW(FindWindowExW(dialog, nullptr, nullptr, L"确定"), BM_CLICK, 0, 0);
+      return true;
+    });
+    Click("按钮读取");
+    EXPECT_EQ(Text("编辑框物品标题"), "k");
+    EXPECT_EQ(Text("编辑框物品材料"), "STONE");
+    EXPECT_EQ(window_.holders().编辑框lore, "l1\r\nl2");
+  }
 }
 
 TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHoldersItLacks) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <richedit.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
+#include "clipboard.h"
 #include "held_keys.h"
 #include "modal_driver.h"
 #include "platform/win_text.h"
@@ -73,19 +73,6 @@ TEST(PasteDialog, IsModalOverItsOwnerAndOkGivesThePastedTextWithCrLfBetweenLines
     EXPECT_FALSE(IsWindow(seen.dialog));
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
   }
-}
-
-// Puts text on the clipboard, as a copy in another program does.
-void CopyToClipboard(HWND owner, const std::string& text) {
-  const std::wstring wide = Widen(text);
-  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-  GlobalUnlock(memory);
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
 }
 
 TEST(PasteDialog, PastesTheWholeClipboardTextAsPlainText) {

@@ -39,6 +39,49 @@ TEST_F(ItemIdPicture, ReplacesAnOlderHiddenOrVisibleCopy) {
   EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::wstring>{L"ID.png"}) << "no temporary file is left";
 }
 
+// A handle on ID.png such as a picture viewer holds while it shows the chart.
+class HeldOpen {
+ public:
+  explicit HeldOpen(DWORD sharing)
+      : file_(CreateFileW(L"ID.png", GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~HeldOpen() {
+    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  }
+  HeldOpen(const HeldOpen&) = delete;
+  HeldOpen& operator=(const HeldOpen&) = delete;
+
+  bool held() const { return file_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE file_;
+};
+
+TEST_F(ItemIdPicture, AChartWrittenBeforeOpensWhileAViewerHoldsItOrItIsReadOnly) {
+  const std::string picture = "\x89PNG the chart of the item IDs";
+  ShowItemIdPicture(Bytes(picture));
+  for (const DWORD sharing : {DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_DELETE}}) {
+    const HeldOpen viewer(sharing);
+    ASSERT_TRUE(viewer.held());
+    ShowItemIdPicture(Bytes(picture));
+  }
+  SetFileAttributesW(L"ID.png", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+  ShowItemIdPicture(Bytes(picture));
+  EXPECT_EQ(opened_, (std::vector<std::string>(4, "ID.png")));
+  EXPECT_EQ(FileBytes(L"ID.png"), picture);
+  EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::wstring>{L"ID.png"}) << "no temporary file is left";
+}
+
+TEST_F(ItemIdPicture, AnOlderChartThatAViewerHoldsStaysWholeAndNothingOpens) {
+  const std::string older = "an older picture of the item IDs";
+  ShowItemIdPicture(Bytes(older));
+  const HeldOpen viewer(FILE_SHARE_READ);
+  ASSERT_TRUE(viewer.held());
+  ShowItemIdPicture(Bytes("a newer picture of the item IDs"));
+  EXPECT_EQ(FileBytes(L"ID.png"), older);
+  EXPECT_EQ(opened_, (std::vector<std::string>{"ID.png"})) << "only the first, written picture is opened";
+  EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::wstring>{L"ID.png"}) << "no temporary file is left";
+}
+
 // Bytes whose second page cannot be read, so that writing them fails part way, as on a full disk.
 class UnreadableTail {
  public:
