@@ -12,6 +12,7 @@ namespace quillory {
 struct ListChoice {
   int index = 0;
   std::string text;
+  bool operator==(const ListChoice&) const = default;
 };
 
 inline constexpr std::array<std::string_view, 6> kMenuSizes = {"9", "18", "27", "36", "45", "54"};
@@ -24,6 +25,7 @@ struct HeaderFields {
   std::string 编辑框打开需求;
   std::string 编辑框被拒绝命令;
   std::string 编辑框更新间隔;
+  bool operator==(const HeaderFields&) const = default;
 };
 
 struct ItemFields {
@@ -49,12 +51,14 @@ struct ItemFields {
   std::string 编辑框右击指令;
   std::string 编辑框右击需求;
   std::string 编辑框右击被拒绝指令;
+  bool operator==(const ItemFields&) const = default;
 };
 
 // Both forms: everything that the main window's fields and holders hold for the generators.
 struct FormValues {
   HeaderFields header;
   ItemFields item;
+  bool operator==(const FormValues&) const = default;
 };
 
 }  // namespace quillory

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/program.h"
@@ -66,17 +68,31 @@ TEST(MessageLoop, GivesOtherWindowsDialogKeysLeavesTheMainWindowItsEnterAndEndsW
   EXPECT_FALSE(IsWindow(main.hwnd()));
 }
 
-TEST(Program, EndsWithANonZeroCodeAfterAMessageBoxWhenTheMainWindowCannotBeMade) {
+// What a run of ProgramEntry showed, as one line for the test's parent to match.
+void ReportRun(const MessageBoxSeen& seen) {
+  MSG quit;
+  const bool quitLeft = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  std::fprintf(stderr, "title=%s text=%s window=%s quit=%s\n", seen.title.c_str(), seen.text.c_str(),
+               FindWindowW(L"QuilloryMainWindow", nullptr) ? "left" : "none", quitLeft ? "left" : "none");
+  std::fflush(stderr);
+}
+
+// ProgramEntry changes its process for good (where libraries load from, a handler at exit), so
+// each run has a child process of its own: a death test's.
+TEST(ProgramDeathTest, EndsWithExitCodeOneAfterAMessageBoxWhenTheMainWindowCannotBeMade) {
   for (const wchar_t* className : {L"QuilloryMainWindow", L"Edit"}) {
-    RefusedWindows refused(className);
-    MessageBoxSeen seen;
-    ModalDriver driver([&] { return DismissMessageBox(seen); });
-    EXPECT_NE(ProgramEntry(), 0);
-    EXPECT_EQ(seen.title, "提示");
-    EXPECT_NE(seen.text, "");
-    EXPECT_EQ(FindWindowW(L"QuilloryMainWindow", nullptr), nullptr);
-    MSG quit;
-    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "a half-made window ends no loop";
+    EXPECT_EXIT(
+        {
+          RefusedWindows refused(className);
+          MessageBoxSeen seen;
+          ModalDriver driver([&] { return DismissMessageBox(seen); });
+          const int code = ProgramEntry();
+          ReportRun(seen);
+          std::exit(code);
+        },
+        ::testing::ExitedWithCode(1),
+        // No window is left, nor a quit message from the half-made one.
+        "title=提示 text=" + std::string(kNotOpenedText) + " window=none quit=none");
   }
 }
 

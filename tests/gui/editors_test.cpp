@@ -186,7 +186,7 @@ TEST_F(EditorTest, AnEditorThatCannotBeMadeSaysSoAndLeavesTheMainWindowEnabled) 
     EXPECT_TRUE(IsWindowEnabled(main.hwnd())) << button;
     EXPECT_EQ(seen.owner, main.hwnd()) << button;
     EXPECT_EQ(seen.title, "提示") << button;
-    EXPECT_NE(seen.text, "") << button;
+    EXPECT_EQ(seen.text, kNotOpenedText) << button;
   };
   for (const HolderCase& c : kHolderCases) {
     expectNotOpened(L"QuilloryEditor", c.button);

@@ -46,6 +46,9 @@ class ModalDriver {
   UINT_PTR timer_;
 };
 
+// What every window says when it cannot be made.
+inline constexpr std::string_view kNotOpenedText = "窗口无法打开，请关闭一些窗口后再试。";
+
 // What a message box showed, read from its window before it is dismissed.
 struct MessageBoxSeen {
   HWND owner = nullptr;

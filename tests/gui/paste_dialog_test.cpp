@@ -132,6 +132,7 @@ TEST(PasteDialog, ADialogThatCannotBeMadeSaysSoGivesNothingAndLeavesItsOwnerEnab
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
     EXPECT_EQ(seen.owner, owner.hwnd());
     EXPECT_EQ(seen.title, "提示");
+    EXPECT_EQ(seen.text, kNotOpenedText);
     EXPECT_EQ(FindWindowW(L"QuilloryPasteDialog", nullptr), nullptr);
   }
 }
