@@ -1,18 +1,26 @@
 #include "main_window/main_window.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "caption_fit.h"
 #include "held_keys.h"
+#include "main_window/layout.h"
 #include "modal_driver.h"
+#include "platform/controls.h"
+#include "platform/gdi.h"
 #include "platform/program_state.h"
 #include "platform/resource_bytes.h"
 #include "platform/shell.h"
@@ -135,6 +143,106 @@ TEST_F(MainWindowTest, SevenButtonsUseBoldKaiTiAndFiveFieldsTakeOnlyIntegers) {
 }
 
 TEST_F(MainWindowTest, OneLineButtonCaptionsFitTheirButtons) { ExpectOneLineCaptionsFit(window_.hwnd()); }
+
+// A white bitmap on a memory DC, to draw a caption into and look at its ink.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    pixels_ = static_cast<const DWORD*>(bits);
+    SelectObject(dc_.get(), bitmap_.get());
+    PatBlt(dc_.get(), 0, 0, width, height, WHITENESS);
+  }
+  HDC dc() const { return dc_.get(); }
+  // The size of the box around all ink; empty without ink.
+  SIZE InkExtent() const {
+    GdiFlush();
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (Ink(x, y)) {
+          left = std::min(left, x), top = std::min(top, y);
+          right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+        }
+    return {std::max(0, right - left), std::max(0, bottom - top)};
+  }
+
+ private:
+  // Dark in any channel: the edges of smoothed text are coloured.
+  bool Ink(int x, int y) const {
+    const DWORD pixel = pixels_[y * width_ + x];
+    return (pixel & 0xFF) < 128 || ((pixel >> 8) & 0xFF) < 128 || ((pixel >> 16) & 0xFF) < 128;
+  }
+  int width_, height_;
+  OwnedBitmap bitmap_;
+  std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> dc_{CreateCompatibleDC(nullptr), &DeleteDC};
+  const DWORD* pixels_ = nullptr;
+};
+
+// The caption font of a tall button as the program makes it for a screen of that DPI.
+OwnedFont KaiFontAt(const ControlRow& row, UINT dpi) {
+  LOGFONTW kai{};
+  kai.lfHeight = ScaleToDpi(row.font == ControlFont::Kai21 ? 21 : 35, dpi);
+  kai.lfWeight = FW_BOLD;
+  kai.lfCharSet = GB2312_CHARSET;
+  kai.lfQuality = CLEARTYPE_QUALITY;
+  lstrcpyW(kai.lfFaceName, L"楷体");
+  return OwnedFont(CreateFontIndirectW(&kai));
+}
+
+// The theme's margins stay as many pixels at any DPI, so above 96 DPI two characters a line would
+// fit in these buttons; their captions must keep one.
+TEST(TallButtonCaption, StaysOneCharacterALineAtHigherDpi) {
+  for (std::string_view name : {"按钮生成菜单头", "按钮生成物品", "按钮清空2"}) {
+    const ControlRow& row = *kMainWindowControls.Row(name);
+    const int characters = static_cast<int>(Widen(row.text).size());
+    for (UINT dpi : {96u, 120u, 144u}) {
+      const OwnedFont font = KaiFontAt(row, dpi);
+      const RECT button{0, 0, ScaleToDpi(row.width, dpi), ScaleToDpi(row.height, dpi)};
+      Canvas canvas(button.right, button.bottom);
+      DrawStackedCaption(canvas.dc(), button, row.text, font.get(), dpi);
+      const HGDIOBJ previous = SelectObject(canvas.dc(), font.get());
+      SIZE character{};
+      GetTextExtentPoint32W(canvas.dc(), L"生", 1, &character);
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(canvas.dc(), &metrics);
+      SelectObject(canvas.dc(), previous);
+      // One character wide, and all of them stacked: the last line starts below the others'.
+      const SIZE ink = canvas.InkExtent();
+      EXPECT_LE(ink.cx, character.cx) << name << " at " << dpi << " DPI";
+      EXPECT_GT(ink.cy, (characters - 1) * metrics.tmHeight) << name << " at " << dpi << " DPI";
+    }
+  }
+}
+
+// The window asks its buttons to let it draw; only the tall ones' captions are drawn by it.
+TEST_F(MainWindowTest, DrawsTheTallButtonsCaptionsAndLeavesTheOthersTheirOwnDrawing) {
+  struct Case {
+    std::string_view button;
+    DWORD stage;
+    LRESULT answer;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"按钮生成菜单头", CDDS_PREPAINT, CDRF_SKIPDEFAULT, true},
+      {"按钮清空2", CDDS_PREPAINT, CDRF_SKIPDEFAULT, true},
+      {"按钮生成物品", CDDS_POSTPAINT, CDRF_DODEFAULT, false},
+      {"按钮打开需求", CDDS_PREPAINT, CDRF_DODEFAULT, false},
+  };
+  for (const Case& c : cases) {
+    NMCUSTOMDRAW draw{};
+    draw.hdr = {Control(c.button), static_cast<UINT_PTR>(GetDlgCtrlID(Control(c.button))), static_cast<UINT>(NM_CUSTOMDRAW)};
+    draw.dwDrawStage = c.stage;
+    GetClientRect(draw.hdr.hwndFrom, &draw.rc);
+    Canvas canvas(draw.rc.right, draw.rc.bottom);
+    draw.hdc = canvas.dc();
+    EXPECT_EQ(SendMessageW(window_.hwnd(), WM_NOTIFY, draw.hdr.idFrom, reinterpret_cast<LPARAM>(&draw)), c.answer) << c.button;
+    EXPECT_EQ(canvas.InkExtent().cy > 0, c.drawn) << c.button;
+  }
+}
 
 TEST_F(MainWindowTest, LabelsShowTheWindowPictureAndTheHintBarItsOwnBlue) {
   const HDC dc = CreateCompatibleDC(nullptr);
