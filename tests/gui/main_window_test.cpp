@@ -646,6 +646,41 @@ TEST_F(MainWindowTest, ItemPictureButtonWritesTheEmbeddedPictureAsHiddenIdPngAnd
   EXPECT_EQ(opened_, (std::vector<std::string>{"ID.png", "ID.png"}));
 }
 
+// A control that makes the window generate an item while the window is being destroyed: Enter in
+// the item key field, sent at the control's WM_DESTROY, then what the output box holds.
+struct EnterWhileGoing {
+  HWND keyField, output;
+  std::optional<std::string> seen;
+
+  static LRESULT CALLBACK Proc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) {
+    auto& probe = *reinterpret_cast<EnterWhileGoing*>(self);
+    if (message == WM_DESTROY) {
+      SendMessageW(probe.keyField, WM_KEYDOWN, VK_RETURN, 0);
+      probe.seen = GetText(probe.output);
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &Proc, id);
+    return DefSubclassProc(control, message, wParam, lParam);
+  }
+};
+
+// The window goes while all of it is there: a control that calls back still finds the other
+// controls through the window's handle, and the holders not yet freed.
+TEST(MainWindowDestruction, ControlsThatCallBackWhileTheWindowGoesFindItWhole) {
+  QuitMessageDrain drain;
+  std::string lore;  // long enough to live on the heap
+  for (int i = 0; i < 300; ++i) lore += "字";
+  EnterWhileGoing probe{};
+  {
+    MainWindow window;
+    SetText(window.Control("编辑框物品标题"), "k");
+    window.holders().编辑框lore = lore;
+    probe = {window.Control("编辑框物品标题"), window.Control("编辑框生成框"), {}};
+    SetWindowSubclass(window.Control("标签提示"), &EnterWhileGoing::Proc, 1, reinterpret_cast<DWORD_PTR>(&probe));
+  }
+  EXPECT_EQ(probe.seen, "  'k':\r\n    material: 2\r\n    slot: 0\r\n    display_name: ''\r\n    priority: 1\r\n"
+                        "    lore:\r\n    - '" + lore + "'\r\n");
+}
+
 // Pastes text into the paste dialog that the "读取" button opens, then presses its button.
 void ReadThroughPasteDialog(HWND readButton, const std::string& text, std::string_view press) {
   ModalDriver driver([&] {
