@@ -181,28 +181,34 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
   return control;
 }
 
+void DrawStackedCaption(HDC dc, const RECT& button, std::string_view caption, HFONT font, UINT dpi) {
+  // The button would break its caption inside the theme's margins, which stay as many pixels at
+  // any DPI: above 96 DPI two characters a line would fit. With margins that grow with the DPI,
+  // the lines stay those of 96 DPI.
+  const int margin = ScaleToDpi(kCaptionMargin, dpi);
+  RECT box = button;
+  InflateRect(&box, -margin, -margin);
+  const std::wstring text = Widen(caption);
+  const HGDIOBJ previousFont = SelectObject(dc, font);
+  RECT lines = box;
+  DrawTextW(dc, text.c_str(), -1, &lines, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+  OffsetRect(&box, 0, (box.bottom - box.top - (lines.bottom - lines.top)) / 2);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  DrawTextW(dc, text.c_str(), -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
+  SelectObject(dc, previousFont);
+}
+
 LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw) {
   const HWND button = draw.hdr.hwndFrom;
   if (draw.dwDrawStage != CDDS_PREPAINT || !(SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) ||
       !(GetWindowLongW(button, GWL_STYLE) & BS_MULTILINE))
     return CDRF_DODEFAULT;
-  // The button would break its caption inside the theme's margins, which stay as many pixels at
-  // any DPI: above 96 DPI two characters a line would fit. With margins that grow with the DPI,
-  // the lines stay those of 96 DPI.
-  const int margin = ScaleToDpi(kCaptionMargin, GetDpiForWindow(button));
-  RECT box = draw.rc;
-  InflateRect(&box, -margin, -margin);
-  const std::wstring caption = Widen(GetText(button));
-  const HGDIOBJ previousFont = SelectObject(draw.hdc, reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
-  RECT lines = box;
-  DrawTextW(draw.hdc, caption.c_str(), -1, &lines, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-  OffsetRect(&box, 0, (box.bottom - box.top - (lines.bottom - lines.top)) / 2);
-  SetBkMode(draw.hdc, TRANSPARENT);
-  SetTextColor(draw.hdc, GetSysColor(COLOR_BTNTEXT));
-  DrawTextW(draw.hdc, caption.c_str(), -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
-  SelectObject(draw.hdc, previousFont);
+  const UINT dpi = GetDpiForWindow(button);
+  DrawStackedCaption(draw.hdc, draw.rc, GetText(button), reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)), dpi);
   // Skipping the button's own drawing skips its focus rectangle too.
   if ((draw.uItemState & CDIS_FOCUS) && !(SendMessageW(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+    const int margin = ScaleToDpi(kCaptionMargin, dpi);
     RECT focus = draw.rc;
     InflateRect(&focus, -margin, -margin);
     DrawFocusRect(draw.hdc, &focus);

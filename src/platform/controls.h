@@ -49,6 +49,10 @@ int ScaleToDpi(int pixels, UINT dpi);
 // selected.
 HWND CreateControl(HWND parent, const ControlRow& row, int id);
 
+// Draws a stacked caption (that of a tall 楷体 button) centred in the button's rectangle of dc, in
+// font, broken into the lines it has at 96 DPI when the button stands on a screen of that dpi.
+void DrawStackedCaption(HDC dc, const RECT& button, std::string_view caption, HFONT font, UINT dpi);
+
 // Draws the caption of a button that stacks it (the tall 楷体 buttons) broken into the lines it
 // has at 96 DPI; other buttons draw their own. Parents pass their buttons' NM_CUSTOMDRAW here and
 // return the result.

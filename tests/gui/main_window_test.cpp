@@ -1,19 +1,27 @@
 #include "main_window/main_window.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "caption_fit.h"
 #include "clipboard.h"
 #include "held_keys.h"
+#include "main_window/layout.h"
 #include "modal_driver.h"
+#include "platform/controls.h"
+#include "platform/gdi.h"
 #include "platform/program_state.h"
 #include "platform/resource_bytes.h"
 #include "platform/shell.h"
@@ -136,6 +144,106 @@ TEST_F(MainWindowTest, SevenButtonsUseBoldKaiTiAndFiveFieldsTakeOnlyIntegers) {
 }
 
 TEST_F(MainWindowTest, OneLineButtonCaptionsFitTheirButtons) { ExpectOneLineCaptionsFit(window_.hwnd()); }
+
+// A white bitmap on a memory DC, to draw a caption into and look at its ink.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    pixels_ = static_cast<const DWORD*>(bits);
+    SelectObject(dc_.get(), bitmap_.get());
+    PatBlt(dc_.get(), 0, 0, width, height, WHITENESS);
+  }
+  HDC dc() const { return dc_.get(); }
+  // The size of the box around all ink; empty without ink.
+  SIZE InkExtent() const {
+    GdiFlush();
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (Ink(x, y)) {
+          left = std::min(left, x), top = std::min(top, y);
+          right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+        }
+    return {std::max(0, right - left), std::max(0, bottom - top)};
+  }
+
+ private:
+  // Dark in any channel: the edges of smoothed text are coloured.
+  bool Ink(int x, int y) const {
+    const DWORD pixel = pixels_[y * width_ + x];
+    return (pixel & 0xFF) < 128 || ((pixel >> 8) & 0xFF) < 128 || ((pixel >> 16) & 0xFF) < 128;
+  }
+  int width_, height_;
+  OwnedBitmap bitmap_;
+  std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> dc_{CreateCompatibleDC(nullptr), &DeleteDC};
+  const DWORD* pixels_ = nullptr;
+};
+
+// The caption font of a tall button as the program makes it for a screen of that DPI.
+OwnedFont KaiFontAt(const ControlRow& row, UINT dpi) {
+  LOGFONTW kai{};
+  kai.lfHeight = ScaleToDpi(row.font == ControlFont::Kai21 ? 21 : 35, dpi);
+  kai.lfWeight = FW_BOLD;
+  kai.lfCharSet = GB2312_CHARSET;
+  kai.lfQuality = CLEARTYPE_QUALITY;
+  lstrcpyW(kai.lfFaceName, L"楷体");
+  return OwnedFont(CreateFontIndirectW(&kai));
+}
+
+// The theme's margins stay as many pixels at any DPI, so above 96 DPI two characters a line would
+// fit in these buttons; their captions must keep one.
+TEST(TallButtonCaption, StaysOneCharacterALineAtHigherDpi) {
+  for (std::string_view name : {"按钮生成菜单头", "按钮生成物品", "按钮清空2"}) {
+    const ControlRow& row = *kMainWindowControls.Row(name);
+    const int characters = static_cast<int>(Widen(row.text).size());
+    for (UINT dpi : {96u, 120u, 144u}) {
+      const OwnedFont font = KaiFontAt(row, dpi);
+      const RECT button{0, 0, ScaleToDpi(row.width, dpi), ScaleToDpi(row.height, dpi)};
+      Canvas canvas(button.right, button.bottom);
+      DrawStackedCaption(canvas.dc(), button, row.text, font.get(), dpi);
+      const HGDIOBJ previous = SelectObject(canvas.dc(), font.get());
+      SIZE character{};
+      GetTextExtentPoint32W(canvas.dc(), L"生", 1, &character);
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(canvas.dc(), &metrics);
+      SelectObject(canvas.dc(), previous);
+      // One character wide, and all of them stacked: the last line starts below the others'.
+      const SIZE ink = canvas.InkExtent();
+      EXPECT_LE(ink.cx, character.cx) << name << " at " << dpi << " DPI";
+      EXPECT_GT(ink.cy, (characters - 1) * metrics.tmHeight) << name << " at " << dpi << " DPI";
+    }
+  }
+}
+
+// The window asks its buttons to let it draw; only the tall ones' captions are drawn by it.
+TEST_F(MainWindowTest, DrawsTheTallButtonsCaptionsAndLeavesTheOthersTheirOwnDrawing) {
+  struct Case {
+    std::string_view button;
+    DWORD stage;
+    LRESULT answer;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"按钮生成菜单头", CDDS_PREPAINT, CDRF_SKIPDEFAULT, true},
+      {"按钮清空2", CDDS_PREPAINT, CDRF_SKIPDEFAULT, true},
+      {"按钮生成物品", CDDS_POSTPAINT, CDRF_DODEFAULT, false},
+      {"按钮打开需求", CDDS_PREPAINT, CDRF_DODEFAULT, false},
+  };
+  for (const Case& c : cases) {
+    NMCUSTOMDRAW draw{};
+    draw.hdr = {Control(c.button), static_cast<UINT_PTR>(GetDlgCtrlID(Control(c.button))), static_cast<UINT>(NM_CUSTOMDRAW)};
+    draw.dwDrawStage = c.stage;
+    GetClientRect(draw.hdr.hwndFrom, &draw.rc);
+    Canvas canvas(draw.rc.right, draw.rc.bottom);
+    draw.hdc = canvas.dc();
+    EXPECT_EQ(SendMessageW(window_.hwnd(), WM_NOTIFY, draw.hdr.idFrom, reinterpret_cast<LPARAM>(&draw)), c.answer) << c.button;
+    EXPECT_EQ(canvas.InkExtent().cy > 0, c.drawn) << c.button;
+  }
+}
 
 TEST_F(MainWindowTest, LabelsShowTheWindowPictureAndTheHintBarItsOwnBlue) {
   const HDC dc = CreateCompatibleDC(nullptr);
@@ -537,6 +645,41 @@ TEST_F(MainWindowTest, ItemPictureButtonWritesTheEmbeddedPictureAsHiddenIdPngAnd
     EXPECT_TRUE(GetFileAttributesW(L"ID.png") & FILE_ATTRIBUTE_HIDDEN) << "click " << click;
   }
   EXPECT_EQ(opened_, (std::vector<std::string>{"ID.png", "ID.png"}));
+}
+
+// A control that makes the window generate an item while the window is being destroyed: Enter in
+// the item key field, sent at the control's WM_DESTROY, then what the output box holds.
+struct EnterWhileGoing {
+  HWND keyField, output;
+  std::optional<std::string> seen;
+
+  static LRESULT CALLBACK Proc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) {
+    auto& probe = *reinterpret_cast<EnterWhileGoing*>(self);
+    if (message == WM_DESTROY) {
+      SendMessageW(probe.keyField, WM_KEYDOWN, VK_RETURN, 0);
+      probe.seen = GetText(probe.output);
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &Proc, id);
+    return DefSubclassProc(control, message, wParam, lParam);
+  }
+};
+
+// The window goes while all of it is there: a control that calls back still finds the other
+// controls through the window's handle, and the holders not yet freed.
+TEST(MainWindowDestruction, ControlsThatCallBackWhileTheWindowGoesFindItWhole) {
+  QuitMessageDrain drain;
+  std::string lore;  // long enough to live on the heap
+  for (int i = 0; i < 300; ++i) lore += "字";
+  EnterWhileGoing probe{};
+  {
+    MainWindow window;
+    SetText(window.Control("编辑框物品标题"), "k");
+    window.holders().编辑框lore = lore;
+    probe = {window.Control("编辑框物品标题"), window.Control("编辑框生成框"), {}};
+    SetWindowSubclass(window.Control("标签提示"), &EnterWhileGoing::Proc, 1, reinterpret_cast<DWORD_PTR>(&probe));
+  }
+  EXPECT_EQ(probe.seen, "  'k':\r\n    material: 2\r\n    slot: 0\r\n    display_name: ''\r\n    priority: 1\r\n"
+                        "    lore:\r\n    - '" + lore + "'\r\n");
 }
 
 // Pastes text into the paste dialog that the "读取" button opens, then presses its button.

@@ -35,5 +35,32 @@ TEST(CreateControl, FillsADropDownListAndSelectsItsFirstItem) {
   EXPECT_EQ(GetDlgCtrlID(list), 2);
 }
 
+// A control that looks up its window while the window goes, as the main window's controls do.
+struct HandleWhileGoing {
+  const Window* window;
+  HWND seen = nullptr;
+
+  static LRESULT CALLBACK Proc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) {
+    auto& probe = *reinterpret_cast<HandleWhileGoing*>(self);
+    if (message == WM_DESTROY) probe.seen = probe.window->hwnd();
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &Proc, id);
+    return DefSubclassProc(control, message, wParam, lParam);
+  }
+};
+
+TEST(Window, KeepsItsHandleWhileItsControlsGo) {
+  HWND handle = nullptr;
+  HandleWhileGoing probe{nullptr};
+  {
+    PlainWindow window;
+    handle = window.hwnd();
+    probe.window = &window;
+    HWND label = CreateControl(window.hwnd(), {"标签", ControlKind::Label, 0, 0, 50, 20}, 1);
+    SetWindowSubclass(label, &HandleWhileGoing::Proc, 1, reinterpret_cast<DWORD_PTR>(&probe));
+  }
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(probe.seen, handle);
+}
+
 }  // namespace
 }  // namespace quillory
