@@ -48,26 +48,6 @@ ClassAndStyle ClassFor(ControlKind kind) {
   return {L"STATIC", 0, 0};
 }
 
-OwnedFont MakeFont(ControlFont font, UINT dpi) {
-  if (font == ControlFont::Default) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    // Asked for at the window's DPI: the plain call already answers at the system DPI, so
-    // scaling its font again would make it too large on any screen above 96 DPI.
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
-    return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
-  }
-  LOGFONTW kai{};
-  // A cell height, not an em height: 楷体 has no internal leading, so on Windows both agree, and
-  // where a substitute font with a taller line stands in, five stacked characters still fit.
-  kai.lfHeight = ScaleToDpi(font == ControlFont::Kai21 ? 21 : 35, dpi);
-  kai.lfWeight = FW_BOLD;
-  kai.lfCharSet = GB2312_CHARSET;
-  kai.lfQuality = CLEARTYPE_QUALITY;
-  lstrcpyW(kai.lfFaceName, L"楷体");
-  return OwnedFont(CreateFontIndirectW(&kai));
-}
-
 // Fonts live for the whole run; one per kind, made at the DPI of the first window that asks.
 HFONT FontFor(ControlFont font, UINT dpi) {
   static std::array<OwnedFont, 3> fonts;
@@ -145,6 +125,26 @@ LRESULT CALLBACK PastePlainText(HWND box, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 int ScaleToDpi(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+
+OwnedFont MakeFont(ControlFont font, UINT dpi) {
+  if (font == ControlFont::Default) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    // Asked for at the window's DPI: the plain call already answers at the system DPI, so
+    // scaling its font again would make it too large on any screen above 96 DPI.
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+    return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
+  }
+  LOGFONTW kai{};
+  // A cell height, not an em height: 楷体 has no internal leading, so on Windows both agree, and
+  // where a substitute font with a taller line stands in, five stacked characters still fit.
+  kai.lfHeight = ScaleToDpi(font == ControlFont::Kai21 ? 21 : 35, dpi);
+  kai.lfWeight = FW_BOLD;
+  kai.lfCharSet = GB2312_CHARSET;
+  kai.lfQuality = CLEARTYPE_QUALITY;
+  lstrcpyW(kai.lfFaceName, L"楷体");
+  return OwnedFont(CreateFontIndirectW(&kai));
+}
 
 HWND CreateControl(HWND parent, const ControlRow& row, int id) {
   // Without its library the rich-edit class is missing and the creation below fails.

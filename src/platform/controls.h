@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/gdi.h"
+
 namespace quillory {
 
 enum class ControlKind {
@@ -43,6 +45,9 @@ inline decltype(&CreateWindowExW) CreateWindowCall = &CreateWindowExW;
 
 // Layout pixels are those of a 96 DPI screen; they scale with the window's DPI.
 int ScaleToDpi(int pixels, UINT dpi);
+
+// A new font of that kind for a screen of that DPI.
+OwnedFont MakeFont(ControlFont font, UINT dpi);
 
 // Creates the control as a child of parent with the given id, its font set and (for edit boxes)
 // no length limit; nullptr when it cannot be made. A drop-down list starts with its first item

@@ -183,17 +183,6 @@ class Canvas {
   const DWORD* pixels_ = nullptr;
 };
 
-// The caption font of a tall button as the program makes it for a screen of that DPI.
-OwnedFont KaiFontAt(const ControlRow& row, UINT dpi) {
-  LOGFONTW kai{};
-  kai.lfHeight = ScaleToDpi(row.font == ControlFont::Kai21 ? 21 : 35, dpi);
-  kai.lfWeight = FW_BOLD;
-  kai.lfCharSet = GB2312_CHARSET;
-  kai.lfQuality = CLEARTYPE_QUALITY;
-  lstrcpyW(kai.lfFaceName, L"楷体");
-  return OwnedFont(CreateFontIndirectW(&kai));
-}
-
 // The theme's margins stay as many pixels at any DPI, so above 96 DPI two characters a line would
 // fit in these buttons; their captions must keep one.
 TEST(TallButtonCaption, StaysOneCharacterALineAtHigherDpi) {
@@ -201,7 +190,7 @@ TEST(TallButtonCaption, StaysOneCharacterALineAtHigherDpi) {
     const ControlRow& row = *kMainWindowControls.Row(name);
     const int characters = static_cast<int>(Widen(row.text).size());
     for (UINT dpi : {96u, 120u, 144u}) {
-      const OwnedFont font = KaiFontAt(row, dpi);
+      const OwnedFont font = MakeFont(row.font, dpi);
       const RECT button{0, 0, ScaleToDpi(row.width, dpi), ScaleToDpi(row.height, dpi)};
       Canvas canvas(button.right, button.bottom);
       DrawStackedCaption(canvas.dc(), button, row.text, font.get(), dpi);
