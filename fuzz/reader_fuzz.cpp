@@ -61,9 +61,10 @@ ParsedConfig ValuesThatReadBack(ParsedConfig c) {
 // The form before a read: the size list at 54, every holder empty, and click commands on both
 // sides so that the click requirements and their deny blocks are written.
 FormValues ClearedForm() {
-  FormValues form{.header = {.组合框菜单大小 = {5, "54"}}};
-  form.item.编辑框左击指令 = "[close]";
-  form.item.编辑框右击指令 = "[close]";
+  FormValues form;
+  form.组合框菜单大小 = {5, "54"};
+  form.编辑框左击指令 = "[close]";
+  form.编辑框右击指令 = "[close]";
   return form;
 }
 
@@ -76,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const FormValues form = ReadIntoForm(ValuesThatReadBack(read), ClearedForm());
   LowestDraws random;
-  const std::string headerText = GenerateMenuHeader(form.header, random);
-  const std::string itemText = GenerateItem(form.item, random);
+  const std::string headerText = GenerateMenuHeader(form, random);
+  const std::string itemText = GenerateItem(form, random);
 
-  const HeaderFields headerAgain = ReadIntoForm(ParsePastedConfig(headerText), ClearedForm()).header;
-  const ItemFields itemAgain = ReadIntoForm(ParsePastedConfig(itemText), ClearedForm()).item;
+  const HeaderFields headerAgain = ReadIntoForm(ParsePastedConfig(headerText), ClearedForm());
+  const ItemFields itemAgain = ReadIntoForm(ParsePastedConfig(itemText), ClearedForm());
   if (GenerateMenuHeader(headerAgain, random) != headerText || GenerateItem(itemAgain, random) != itemText) {
     __builtin_trap();
   }

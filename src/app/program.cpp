@@ -6,7 +6,7 @@
 
 #include "main_window/main_window.h"
 #include "platform/com_apartment.h"
-#include "platform/program_state.h"
+#include "state/program_state.h"
 
 namespace quillory {
 

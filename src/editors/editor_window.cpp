@@ -9,18 +9,13 @@
 #include "platform/system_library.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
+#include "text/find_by_name.h"
 
 namespace quillory {
 namespace {
 
 constexpr int kSelectAllHotkeyId = 3136;
 constexpr COLORREF kWarningRed = RGB(255, 0, 0);
-
-const TextButton* FindButton(std::span<const TextButton> buttons, std::string_view name) {
-  for (const TextButton& button : buttons)
-    if (button.button == name) return &button;
-  return nullptr;
-}
 
 // Carets are UTF-8 byte offsets; the box counts UTF-16 units.
 int ByteOffset(std::string_view text, std::size_t utf16Offset) {
@@ -39,7 +34,7 @@ LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM);
 
 class EditorWindow : public Window {
  public:
-  EditorWindow(const EditorForm& form, Holders& holders, HWND mainWindow)
+  EditorWindow(const EditorForm& form, FormValues& holders, HWND mainWindow)
       : form_(form), controls_(form.controls), holders_(holders), mainWindow_(mainWindow) {}
 
   // Shows the editor for row's holder; false when its window could not be made. From a true on,
@@ -132,11 +127,10 @@ class EditorWindow : public Window {
     if (code != BN_CLICKED) return;
     if (name == form_.ok) return Finish(true);
     if (name == form_.cancel) return Finish(false);
-    if (const TextButton* token = FindButton(form_.tokens, name)) return InsertToken(token->text);
-    if (const TextButton* append = FindButton(form_.appends, name)) return AppendToBox(append->text);
-    for (const PageButton& page : form_.pages)
-      if (page.button == name)
-        for (std::string_view address : page.addresses) OpenWebPage(address);
+    if (const TextButton* token = FindByName(form_.tokens, &TextButton::button, name)) return InsertToken(token->text);
+    if (const TextButton* append = FindByName(form_.appends, &TextButton::button, name)) return AppendToBox(append->text);
+    if (const PageButton* page = FindByName(form_.pages, &PageButton::button, name))
+      for (std::string_view address : page->addresses) OpenWebPage(address);
   }
 
   void SaveCaret() {
@@ -179,7 +173,7 @@ class EditorWindow : public Window {
 
   const EditorForm& form_;
   const ControlTable controls_;
-  Holders& holders_;
+  FormValues& holders_;
   HWND mainWindow_;
   bool ownsItself_ = false;
   bool holdsHotkey_ = false;
@@ -193,8 +187,8 @@ LRESULT CALLBACK SelectAllLoreInput(HWND editor, UINT, WPARAM, LPARAM) {
 
 }  // namespace
 
-void OpenEditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow) {
-  if (BoxIsRichEdit(form) && !RichEditAvailable(mainWindow)) return;
+void OpenEditorWindow(const EditorForm& form, const HolderRow& row, FormValues& holders, HWND mainWindow) {
+  if (BoxIsRichEdit(form) && !LoadRichEditOrSaySo(mainWindow)) return;
   auto editor = std::make_unique<EditorWindow>(form, holders, mainWindow);
   if (!editor->Open(row)) return ReportWindowNotOpened(mainWindow);
   editor.release();  // it ends with its window

@@ -8,17 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "generator/form.h"
 #include "platform/controls.h"
-#include "platform/program_state.h"
 
 namespace quillory {
 
 // One holder an editor edits: the caption that names it and the main window's button that opens it.
 struct HolderRow {
   std::string_view caption;
-  std::string Holders::*holder;
+  std::string FormValues::*holder;
   std::string_view openedBy;
 };
+
+// Every editor's OK and Cancel buttons.
+inline constexpr std::string_view kOkButton = "按钮确定";
+inline constexpr std::string_view kCancelButton = "按钮取消";
 
 // A button that puts a fixed text into the box: at the saved caret (tokens) or at the end (appends).
 struct TextButton {
@@ -34,8 +38,9 @@ struct PageButton {
 struct EditorForm {
   int width, height;  // outer size; every editor opens at 50,50
   std::span<const ControlRow> controls;
-  std::string_view box, ok, cancel;   // control names
-  std::string_view warning = {};      // the red label, where the editor has one
+  std::string_view box;  // control names
+  std::string_view ok = kOkButton, cancel = kCancelButton;
+  std::string_view warning = {};  // the red label, where the editor has one
   std::span<const HolderRow> holders;
   std::span<const TextButton> tokens = {};
   std::int32_t* savedCaret = nullptr;  // saved on the box's focus loss; with tokens only
@@ -44,8 +49,9 @@ struct EditorForm {
   bool holdsSelectAllHotkey = false;  // Ctrl+A selects the whole box while the editor is active
 };
 
-// Opens form's editor for one of its holder rows: modeless, no parent, mainWindow disabled
-// until OK or Cancel. An editor that cannot be made says so and leaves mainWindow enabled.
-void OpenEditorWindow(const EditorForm& form, const HolderRow& row, Holders& holders, HWND mainWindow);
+// Opens form's editor for one of its holder rows, over the values of the main window's holders:
+// modeless, no parent, mainWindow disabled until OK or Cancel. An editor that cannot be made says
+// so and leaves mainWindow enabled.
+void OpenEditorWindow(const EditorForm& form, const HolderRow& row, FormValues& holders, HWND mainWindow);
 
 }  // namespace quillory

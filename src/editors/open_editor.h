@@ -5,12 +5,13 @@
 
 #include <string_view>
 
-#include "platform/program_state.h"
+#include "generator/form.h"
 
 namespace quillory {
 
-// buttonName is the button's control name (for example "按钮物品左击需求"). The editor is
-// modeless and has no parent; it disables mainWindow until its OK or Cancel enables it again.
-void OpenEditor(std::string_view buttonName, Holders& holders, HWND mainWindow);
+// buttonName is the button's control name (for example "按钮物品左击需求"); holders holds the
+// values of the main window's holders. The editor is modeless and has no parent; it disables
+// mainWindow until its OK or Cancel enables it again.
+void OpenEditor(std::string_view buttonName, FormValues& holders, HWND mainWindow);
 
 }  // namespace quillory

@@ -54,10 +54,9 @@ struct ItemFields {
   bool operator==(const ItemFields&) const = default;
 };
 
-// Both forms: everything that the main window's fields and holders hold for the generators.
-struct FormValues {
-  HeaderFields header;
-  ItemFields item;
+// Both forms: everything that the main window's fields and holders hold for the generators. Each
+// generator takes its own part; a member of either part is a member of the whole.
+struct FormValues : HeaderFields, ItemFields {
   bool operator==(const FormValues&) const = default;
 };
 

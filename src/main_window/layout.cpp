@@ -4,6 +4,7 @@
 
 #include "generator/form.h"
 #include "platform/shell.h"
+#include "text/find_by_name.h"
 
 namespace quillory {
 namespace {
@@ -100,6 +101,40 @@ constexpr std::array kControls = {
     ControlRow{"图片框1", K::Picture, 664, 413, 152, 183},
 };
 
+struct ClickAction {
+  std::string_view button;
+  Action action;
+};
+
+constexpr std::array<ClickAction, 8> kClickActions = {{
+    {"按钮清空", Action::ClearOutput},
+    {"按钮清空1", Action::ClearOutput},
+    {"按钮清空2", Action::ClearHeaderFields},
+    {"按钮清空3", Action::ClearItemFields},
+    {"按钮生成菜单头", Action::GenerateMenuHeader},
+    {"按钮生成物品", Action::GenerateItem},
+    {"按钮读取", Action::ReadPastedConfig},
+    {"按钮物品图片", Action::ShowItemIds},
+}};
+
+struct EnterField {
+  std::string_view field;
+  EnterKey key;
+};
+
+constexpr std::array<EnterField, 10> kEnterFields = {{
+    {"编辑框标题", {Action::GenerateMenuHeader, WM_KEYDOWN}},
+    {"编辑框打开命令", {Action::GenerateMenuHeader, WM_KEYDOWN}},
+    {"编辑框更新间隔", {Action::GenerateMenuHeader, WM_KEYDOWN}},
+    {"编辑框物品标题", {Action::GenerateItem, WM_KEYDOWN}},
+    {"编辑框物品材料", {Action::GenerateItem, WM_KEYUP}},
+    {"编辑框物品数据值", {Action::GenerateItem, WM_KEYDOWN}},
+    {"编辑框物品数量", {Action::GenerateItem, WM_KEYDOWN}},
+    {"编辑框物品栏位", {Action::GenerateItem, WM_KEYDOWN}},
+    {"编辑框物品显示名字", {Action::GenerateItem, WM_KEYDOWN}},
+    {"编辑框物品优先等级", {Action::GenerateItem, WM_KEYDOWN}},
+}};
+
 struct Hint {
   std::string_view control;
   std::string_view text;
@@ -162,13 +197,23 @@ constexpr std::array<LinkButton, 5> kLinkButtons = {{
 
 const ControlTable kMainWindowControls{kControls};
 
+std::optional<Action> ClickActionOf(std::string_view button) {
+  if (const ClickAction* click = FindByName(kClickActions, &ClickAction::button, button)) return click->action;
+  return std::nullopt;
+}
+
+std::optional<EnterKey> EnterKeyOf(std::string_view field) {
+  if (const EnterField* enter = FindByName(kEnterFields, &EnterField::field, field)) return enter->key;
+  return std::nullopt;
+}
+
 std::optional<std::string_view> HintOf(std::string_view control) {
-  if (const Hint* hint = FindByName<Hint>(kHints, control, &Hint::control)) return hint->text;
+  if (const Hint* hint = FindByName(kHints, &Hint::control, control)) return hint->text;
   return std::nullopt;
 }
 
 std::span<const std::string_view> PagesOf(std::string_view button) {
-  if (const LinkButton* link = FindByName<LinkButton>(kLinkButtons, button, &LinkButton::button)) return link->pages;
+  if (const LinkButton* link = FindByName(kLinkButtons, &LinkButton::button, button)) return link->pages;
   return {};
 }
 

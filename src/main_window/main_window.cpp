@@ -3,14 +3,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <span>
 #include <utility>
 
 #include "editors/open_editor.h"
 #include "generator/generators.h"
-#include "main_window/layout.h"
 #include "main_window/pictures.h"
 #include "platform/resource_bytes.h"
 #include "platform/shell.h"
@@ -19,125 +17,14 @@
 #include "reader/paste_dialog.h"
 #include "reader/read_into_form.h"
 #include "resource_ids.h"
+#include "state/program_state.h"
 
 namespace quillory {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-constexpr int kInitialMenuSize = 5;  // "54"
 constexpr int kCtrlAlone = 1;
 constexpr COLORREF kHintBarColour = RGB(108, 189, 249);
-
-// Where each value of the two forms lives: in the control or the holder of that name.
-template <typename Fields>
-struct TextField {
-  std::string_view name;
-  std::string Fields::*value;
-};
-
-template <typename Fields>
-struct ListField {
-  std::string_view name;
-  ListChoice Fields::*value;
-};
-
-constexpr std::array<TextField<HeaderFields>, 5> kHeaderTexts = {{
-    {"编辑框标题", &HeaderFields::编辑框标题},
-    {"编辑框打开命令", &HeaderFields::编辑框打开命令},
-    {"编辑框打开需求", &HeaderFields::编辑框打开需求},
-    {"编辑框被拒绝命令", &HeaderFields::编辑框被拒绝命令},
-    {"编辑框更新间隔", &HeaderFields::编辑框更新间隔},
-}};
-
-constexpr std::array<ListField<HeaderFields>, 1> kHeaderLists = {{
-    {kMenuSizeList, &HeaderFields::组合框菜单大小},
-}};
-
-constexpr std::array<TextField<ItemFields>, 17> kItemTexts = {{
-    {"编辑框物品标题", &ItemFields::编辑框物品标题},
-    {"编辑框物品材料", &ItemFields::编辑框物品材料},
-    {"编辑框物品数据值", &ItemFields::编辑框物品数据值},
-    {"编辑框物品数量", &ItemFields::编辑框物品数量},
-    {"编辑框物品栏位", &ItemFields::编辑框物品栏位},
-    {"编辑框物品显示名字", &ItemFields::编辑框物品显示名字},
-    {"编辑框物品优先等级", &ItemFields::编辑框物品优先等级},
-    {"编辑框可视需求", &ItemFields::编辑框可视需求},
-    {"编辑框旗帜", &ItemFields::编辑框旗帜},
-    {"编辑框lore", &ItemFields::编辑框lore},
-    {"编辑框附魔", &ItemFields::编辑框附魔},
-    {"编辑框左击指令", &ItemFields::编辑框左击指令},
-    {"编辑框左击需求", &ItemFields::编辑框左击需求},
-    {"编辑框左击被拒绝指令", &ItemFields::编辑框左击被拒绝指令},
-    {"编辑框右击指令", &ItemFields::编辑框右击指令},
-    {"编辑框右击需求", &ItemFields::编辑框右击需求},
-    {"编辑框右击被拒绝指令", &ItemFields::编辑框右击被拒绝指令},
-}};
-
-constexpr std::array<ListField<ItemFields>, 5> kItemLists = {{
-    {"组合框更新变量", &ItemFields::组合框更新变量},
-    {"组合框隐藏耐久", &ItemFields::组合框隐藏耐久},
-    {"组合框隐藏附魔", &ItemFields::组合框隐藏附魔},
-    {"组合框隐藏效果", &ItemFields::组合框隐藏效果},
-    {"组合框隐藏不可破坏", &ItemFields::组合框隐藏不可破坏},
-}};
-
-struct HolderField {
-  std::string_view name;
-  std::string Holders::*holder;
-};
-
-constexpr std::array<HolderField, 13> kHolderFields = {{
-    {"编辑框打开需求", &Holders::编辑框打开需求},
-    {"编辑框被拒绝命令", &Holders::编辑框被拒绝命令},
-    {"编辑框可视需求", &Holders::编辑框可视需求},
-    {"编辑框lore", &Holders::编辑框lore},
-    {"编辑框附魔", &Holders::编辑框附魔},
-    {"编辑框旗帜", &Holders::编辑框旗帜},
-    {"编辑框左击指令", &Holders::编辑框左击指令},
-    {"编辑框右击指令", &Holders::编辑框右击指令},
-    {"编辑框左击需求", &Holders::编辑框左击需求},
-    {"编辑框右击需求", &Holders::编辑框右击需求},
-    {"编辑框左击被拒绝指令", &Holders::编辑框左击被拒绝指令},
-    {"编辑框右击被拒绝指令", &Holders::编辑框右击被拒绝指令},
-    {"编辑框读取", &Holders::编辑框读取},
-}};
-
-struct ClearedField {
-  std::string_view field;
-  std::string_view text;
-};
-
-constexpr std::array<ClearedField, 5> kHeaderFieldsCleared = {{
-    {"编辑框标题", ""},
-    {"编辑框打开命令", ""},
-    {"编辑框打开需求", ""},
-    {"编辑框被拒绝命令", ""},
-    {"编辑框更新间隔", ""},
-}};
-
-constexpr std::array<ClearedField, 17> kItemFieldsCleared = {{
-    {"编辑框物品标题", ""},
-    {"编辑框物品材料", ""},
-    {"编辑框物品数据值", ""},
-    {"编辑框物品数量", "1"},
-    {"编辑框物品栏位", ""},
-    {"编辑框物品显示名字", ""},
-    {"编辑框物品优先等级", "1"},
-    {"编辑框可视需求", ""},
-    {"编辑框lore", ""},
-    {"编辑框附魔", ""},
-    {"编辑框左击指令", ""},
-    {"编辑框右击指令", ""},
-    {"编辑框左击需求", ""},
-    {"编辑框右击需求", ""},
-    {"编辑框左击被拒绝指令", ""},
-    {"编辑框右击被拒绝指令", ""},
-    {"编辑框旗帜", ""},
-}};
-
-constexpr std::array<std::string_view, 5> kYesNoListsCleared = {
-    "组合框隐藏效果", "组合框隐藏耐久", "组合框隐藏附魔", "组合框更新变量", "组合框隐藏不可破坏",
-};
 
 int ModifierState() {
   return (GetKeyState(VK_CONTROL) < 0 ? 1 : 0) | (GetKeyState(VK_SHIFT) < 0 ? 2 : 0) |
@@ -188,10 +75,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawStretched(item->hDC, item->rcItem, name == "图片框2" ? slotMap_.get() : colourCodes_.get());
       return TRUE;
     }
-    case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW)
-        return DrawButtonCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->code != NM_CUSTOMDRAW) break;
+      if (const ControlRow* row = kMainWindowControls.Row(kMainWindowControls.NameOf(header->hwndFrom)))
+        return DrawButtonCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam), *row);
       break;
+    }
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(kMainWindowControls.NameOf(reinterpret_cast<HWND>(lParam)));
       return 0;
@@ -264,24 +154,6 @@ LRESULT CALLBACK MainWindow::ControlProc(HWND control, UINT message, WPARAM wPar
 }
 
 bool MainWindow::OnControlMessage(HWND control, UINT message, WPARAM wParam) {
-  struct EnterShortcut {
-    std::string_view field;
-    UINT event;
-    void (MainWindow::*generate)();
-  };
-  static constexpr std::array<EnterShortcut, 10> kEnterShortcuts = {{
-      {"编辑框标题", WM_KEYDOWN, &MainWindow::GenerateMenuHeader},
-      {"编辑框打开命令", WM_KEYDOWN, &MainWindow::GenerateMenuHeader},
-      {"编辑框更新间隔", WM_KEYDOWN, &MainWindow::GenerateMenuHeader},
-      {"编辑框物品标题", WM_KEYDOWN, &MainWindow::GenerateItem},
-      {"编辑框物品材料", WM_KEYUP, &MainWindow::GenerateItem},
-      {"编辑框物品数据值", WM_KEYDOWN, &MainWindow::GenerateItem},
-      {"编辑框物品数量", WM_KEYDOWN, &MainWindow::GenerateItem},
-      {"编辑框物品栏位", WM_KEYDOWN, &MainWindow::GenerateItem},
-      {"编辑框物品显示名字", WM_KEYDOWN, &MainWindow::GenerateItem},
-      {"编辑框物品优先等级", WM_KEYDOWN, &MainWindow::GenerateItem},
-  }};
-
   const std::string_view name = kMainWindowControls.NameOf(control);
   // The window runs without dialog navigation (it would turn Enter into IDOK), so Tab is moved
   // here; nor may a tab character reach the output box, as YAML allows none.
@@ -293,7 +165,7 @@ bool MainWindow::OnControlMessage(HWND control, UINT message, WPARAM wParam) {
     if (const std::optional<std::string_view> hint = HintOf(name)) SetText(Control(kHintBar), *hint);
     return false;
   }
-  if (const EnterShortcut* shortcut = FindByName<EnterShortcut>(kEnterShortcuts, name, &EnterShortcut::field)) {
+  if (const std::optional<EnterKey> enter = EnterKeyOf(name)) {
     // With Alt held the key arrives as its system twin; Enter generates whatever is held.
     const UINT event = message == WM_SYSKEYDOWN ? WM_KEYDOWN
                        : message == WM_SYSKEYUP ? WM_KEYUP
@@ -301,8 +173,8 @@ bool MainWindow::OnControlMessage(HWND control, UINT message, WPARAM wParam) {
                                                 : message;
     // The character of an Enter (CR, or LF with Ctrl) would only make the field beep.
     if (event == WM_CHAR) return wParam == '\r' || wParam == '\n';
-    if (event != shortcut->event || wParam != VK_RETURN) return false;
-    (this->*shortcut->generate)();
+    if (event != enter->event || wParam != VK_RETURN) return false;
+    Run(enter->generate);
     return true;
   }
   if (name == kOutputBox) {
@@ -314,19 +186,7 @@ bool MainWindow::OnControlMessage(HWND control, UINT message, WPARAM wParam) {
 }
 
 void MainWindow::OnClick(std::string_view button) {
-  using Action = void (MainWindow::*)();
-  static constexpr std::array<std::pair<std::string_view, Action>, 8> kActions = {{
-      {"按钮清空", &MainWindow::ClearOutput},
-      {"按钮清空1", &MainWindow::ClearOutput},
-      {"按钮清空2", &MainWindow::ClearHeaderFields},
-      {"按钮清空3", &MainWindow::ClearItemFields},
-      {"按钮生成菜单头", &MainWindow::GenerateMenuHeader},
-      {"按钮生成物品", &MainWindow::GenerateItem},
-      {"按钮读取", &MainWindow::ReadPastedConfig},
-      {"按钮物品图片", &MainWindow::ShowItemIds},
-  }};
-  for (const auto& [name, action] : kActions)
-    if (name == button) return (this->*action)();
+  if (const std::optional<Action> action = ClickActionOf(button)) return Run(*action);
   if (const std::span<const std::string_view> pages = PagesOf(button); !pages.empty()) {
     for (std::string_view page : pages) OpenWebPage(page);
     return;
@@ -335,21 +195,53 @@ void MainWindow::OnClick(std::string_view button) {
   OpenEditor(button, holders_, hwnd());
 }
 
-std::string* MainWindow::Holder(std::string_view name) {
-  const HolderField* field = FindByName<HolderField>(kHolderFields, name, &HolderField::name);
-  return field ? &(holders_.*(field->holder)) : nullptr;
+void MainWindow::Run(Action action) {
+  switch (action) {
+    case Action::ClearOutput: return ClearOutput();
+    case Action::ClearHeaderFields: return ClearHeaderFields();
+    case Action::ClearItemFields: return ClearItemFields();
+    case Action::GenerateMenuHeader: return GenerateMenuHeader();
+    case Action::GenerateItem: return GenerateItem();
+    case Action::ReadPastedConfig: return ReadPastedConfig();
+    case Action::ShowItemIds: return ShowItemIds();
+  }
 }
 
-std::string MainWindow::FieldText(std::string_view name) {
-  if (const std::string* holder = Holder(name)) return *holder;
-  return GetText(Control(name));
+FormValues MainWindow::ReadForm() const {
+  FormValues form;
+  for (const FormField& field : kFormFields) {
+    if (field.list)
+      form.*field.list = ReadList(field.name);
+    else
+      form.*field.text = field.place == FieldPlace::Holder ? holders_.*field.text : GetText(Control(field.name));
+  }
+  return form;
 }
 
-void MainWindow::SetFieldText(std::string_view name, std::string_view text) {
-  if (std::string* holder = Holder(name))
-    holder->assign(text);
+void MainWindow::WriteForm(const FormValues& form) {
+  for (const FormField& field : kFormFields) {
+    if (field.list)
+      SelectItem(field.name, (form.*field.list).index);
+    else
+      SetFieldText(field, form.*field.text);
+  }
+}
+
+void MainWindow::ClearForm(FormPart part) {
+  for (const FormField& field : kFormFields) {
+    if (field.form != part) continue;
+    if (field.list)
+      SelectItem(field.name, field.clearedIndex);
+    else
+      SetFieldText(field, field.cleared);
+  }
+}
+
+void MainWindow::SetFieldText(const FormField& field, std::string_view text) {
+  if (field.place == FieldPlace::Holder)
+    (holders_.*field.text).assign(text);
   else
-    SetText(Control(name), text);
+    SetText(Control(field.name), text);
 }
 
 ListChoice MainWindow::ReadList(std::string_view name) const {
@@ -368,27 +260,6 @@ void MainWindow::SelectItem(std::string_view list, int index) const {
   SendMessageW(Control(list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-HeaderFields MainWindow::ReadHeaderFields() {
-  HeaderFields header;
-  for (const auto& [name, value] : kHeaderTexts) header.*value = FieldText(name);
-  for (const auto& [name, value] : kHeaderLists) header.*value = ReadList(name);
-  return header;
-}
-
-ItemFields MainWindow::ReadItemFields() {
-  ItemFields item;
-  for (const auto& [name, value] : kItemTexts) item.*value = FieldText(name);
-  for (const auto& [name, value] : kItemLists) item.*value = ReadList(name);
-  return item;
-}
-
-void MainWindow::WriteForm(const FormValues& form) {
-  for (const auto& [name, value] : kHeaderTexts) SetFieldText(name, form.header.*value);
-  for (const auto& [name, value] : kHeaderLists) SelectItem(name, (form.header.*value).index);
-  for (const auto& [name, value] : kItemTexts) SetFieldText(name, form.item.*value);
-  for (const auto& [name, value] : kItemLists) SelectItem(name, (form.item.*value).index);
-}
-
 void MainWindow::AppendToOutput(std::string_view text) const {
   HWND box = Control(kOutputBox);
   const int end = GetWindowTextLengthW(box);
@@ -397,13 +268,13 @@ void MainWindow::AppendToOutput(std::string_view text) const {
 }
 
 void MainWindow::GenerateMenuHeader() {
-  GeneratedText = quillory::GenerateMenuHeader(ReadHeaderFields(), random_);
+  GeneratedText = quillory::GenerateMenuHeader(ReadForm(), random_);
   AppendToOutput(*GeneratedText + "\r\n");
   SetText(Control(kHintBar), "生成菜单完毕！菜单打开权限 deluxemenus.guimenu.菜单名字（不是标题，是文件名）");
 }
 
 void MainWindow::GenerateItem() {
-  GeneratedText = quillory::GenerateItem(ReadItemFields(), random_);
+  GeneratedText = quillory::GenerateItem(ReadForm(), random_);
   AppendToOutput(*GeneratedText + "\r\n");
   SetText(Control(kHintBar), "生成物品完毕！");
 }
@@ -413,16 +284,9 @@ void MainWindow::ClearOutput() {
   SetText(Control(kHintBar), "提示：输出栏已清空！");
 }
 
-void MainWindow::ClearHeaderFields() {
-  for (const auto& [field, text] : kHeaderFieldsCleared) SetFieldText(field, text);
-  // The form's own selection, so that the next header has a size.
-  SelectItem(kMenuSizeList, kInitialMenuSize);
-}
+void MainWindow::ClearHeaderFields() { ClearForm(FormPart::Header); }
 
-void MainWindow::ClearItemFields() {
-  for (const auto& [field, text] : kItemFieldsCleared) SetFieldText(field, text);
-  for (std::string_view list : kYesNoListsCleared) SelectItem(list, 0);
-}
+void MainWindow::ClearItemFields() { ClearForm(FormPart::Item); }
 
 bool MainWindow::OutputBoxKeyDown(WPARAM key, int modifiers) const {
   if (key != 'A' || modifiers != kCtrlAlone) return false;
@@ -433,8 +297,8 @@ bool MainWindow::OutputBoxKeyDown(WPARAM key, int modifiers) const {
 void MainWindow::ReadPastedConfig() {
   std::optional<std::string> pasted = ShowPasteDialog(hwnd());
   if (!pasted) return;
-  holders_.编辑框读取 = std::move(*pasted);
-  WriteForm(ReadIntoForm(ParsePastedConfig(holders_.编辑框读取), {ReadHeaderFields(), ReadItemFields()}));
+  pastedText_ = std::move(*pasted);
+  WriteForm(ReadIntoForm(ParsePastedConfig(pastedText_), ReadForm()));
 }
 
 void MainWindow::ShowItemIds() { ShowItemIdPicture(ResourceBytes(IDR_ITEM_IDS)); }

@@ -9,9 +9,10 @@
 
 #include "generator/form.h"
 #include "generator/random_source.h"
+#include "main_window/layout.h"
 #include "platform/gdi.h"
-#include "platform/program_state.h"
 #include "platform/window.h"
+#include "state/form_fields.h"
 
 namespace quillory {
 
@@ -25,7 +26,10 @@ class MainWindow : public Window {
 
   // A control by its name, or nullptr.
   HWND Control(std::string_view name) const;
-  Holders& holders() { return holders_; }
+  // The holder fields' values (their members; the others stay unused) and 编辑框读取, the last
+  // pasted text that was read.
+  FormValues& holders() { return holders_; }
+  std::string& pastedText() { return pastedText_; }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -39,18 +43,17 @@ class MainWindow : public Window {
   // True when the control must not see the message.
   bool OnControlMessage(HWND control, UINT message, WPARAM wParam);
   void OnClick(std::string_view button);
+  void Run(Action action);
   // The brush behind a label or button: the hint bar's colour, elsewhere the window picture.
   HBRUSH ControlBackground(HWND control, HDC dc) const;
   void OnActivate(bool active);
 
-  std::string* Holder(std::string_view name);
-  std::string FieldText(std::string_view name);
-  void SetFieldText(std::string_view name, std::string_view text);
+  FormValues ReadForm() const;
+  void WriteForm(const FormValues& form);
+  void ClearForm(FormPart part);
+  void SetFieldText(const FormField& field, std::string_view text);
   ListChoice ReadList(std::string_view name) const;
   void SelectItem(std::string_view list, int index) const;
-  HeaderFields ReadHeaderFields();
-  ItemFields ReadItemFields();
-  void WriteForm(const FormValues& form);
   void AppendToOutput(std::string_view text) const;
 
   void GenerateMenuHeader();
@@ -63,7 +66,8 @@ class MainWindow : public Window {
   void ReadPastedConfig();
   void ShowItemIds();
 
-  Holders holders_;
+  FormValues holders_;
+  std::string pastedText_;
   SystemRandom random_;
   bool created_ = false;  // all of WM_CREATE went well
   HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated

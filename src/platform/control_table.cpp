@@ -1,5 +1,7 @@
 #include "platform/control_table.h"
 
+#include "text/find_by_name.h"
+
 namespace quillory {
 namespace {
 
@@ -14,11 +16,7 @@ bool ControlTable::CreateAll(HWND parent) const {
   return true;
 }
 
-const ControlRow* ControlTable::Row(std::string_view name) const {
-  for (const ControlRow& row : rows_)
-    if (row.name == name) return &row;
-  return nullptr;
-}
+const ControlRow* ControlTable::Row(std::string_view name) const { return FindByName(rows_, &ControlRow::name, name); }
 
 HWND ControlTable::Control(HWND parent, std::string_view name) const {
   const ControlRow* row = Row(name);

@@ -151,8 +151,8 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id) {
   if (row.kind == ControlKind::RichEdit) LoadRichEditLibrary();
   const UINT dpi = GetDpiForWindow(parent);
   auto [className, style, exStyle] = ClassFor(row.kind);
-  // The tall 楷体 buttons stack their captions; every other caption stays on one line.
-  if (row.kind == ControlKind::Button && row.font != ControlFont::Default) style |= BS_MULTILINE;
+  // Every other caption stays on one line.
+  if (StacksCaption(row)) style |= BS_MULTILINE;
   const int height = row.kind == ControlKind::DropDownList ? row.height + kDropDownListHeight : row.height;
   HWND control = CreateWindowCall(exStyle, className, Widen(row.text).c_str(), WS_CHILD | WS_VISIBLE | style | row.extraStyle,
                                  ScaleToDpi(row.x, dpi), ScaleToDpi(row.y, dpi), ScaleToDpi(row.width, dpi),
@@ -199,11 +199,9 @@ void DrawStackedCaption(HDC dc, const RECT& button, std::string_view caption, HF
   SelectObject(dc, previousFont);
 }
 
-LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw) {
+LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const ControlRow& row) {
+  if (draw.dwDrawStage != CDDS_PREPAINT || !StacksCaption(row)) return CDRF_DODEFAULT;
   const HWND button = draw.hdr.hwndFrom;
-  if (draw.dwDrawStage != CDDS_PREPAINT || !(SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) ||
-      !(GetWindowLongW(button, GWL_STYLE) & BS_MULTILINE))
-    return CDRF_DODEFAULT;
   const UINT dpi = GetDpiForWindow(button);
   DrawStackedCaption(draw.hdc, draw.rc, GetText(button), reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)), dpi);
   // Skipping the button's own drawing skips its focus rectangle too.

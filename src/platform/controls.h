@@ -23,6 +23,7 @@ enum class ControlKind {
   RichEdit,
 };
 
+// A button in a 楷体 font stacks its caption: the tall buttons one character a line.
 enum class ControlFont {
   Default,  // the system's message font
   Kai21,    // 楷体, bold, 21 pixels
@@ -38,6 +39,10 @@ struct ControlRow {
   std::span<const std::string_view> items = {};  // drop-down lists only
   DWORD extraStyle = 0;
 };
+
+constexpr bool StacksCaption(const ControlRow& row) {
+  return row.kind == ControlKind::Button && row.font != ControlFont::Default;
+}
 
 // Every window and control of the program is made through this call. Tests put a refusing one
 // here to reach the paths of a window that cannot be made, as when the desktop is out of handles.
@@ -58,9 +63,9 @@ HWND CreateControl(HWND parent, const ControlRow& row, int id);
 // font, broken into the lines it has at 96 DPI when the button stands on a screen of that dpi.
 void DrawStackedCaption(HDC dc, const RECT& button, std::string_view caption, HFONT font, UINT dpi);
 
-// Draws the caption of a button that stacks it (the tall 楷体 buttons) broken into the lines it
-// has at 96 DPI; other buttons draw their own. Parents pass their buttons' NM_CUSTOMDRAW here and
+// Draws the caption of a button that stacks it broken into the lines it has at 96 DPI; other
+// controls draw their own. Parents pass the NM_CUSTOMDRAW of a control with its row here and
 // return the result.
-LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw);
+LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const ControlRow& row);
 
 }  // namespace quillory

@@ -7,7 +7,7 @@ bool LoadRichEditLibrary() {
   return library != nullptr;
 }
 
-bool RichEditAvailable(HWND owner) {
+bool LoadRichEditOrSaySo(HWND owner) {
   if (LoadRichEditLibrary()) return true;
   MessageBoxW(owner, L"无法载入系统组件 Msftedit.dll，此窗口无法打开。", L"提示", MB_OK | MB_ICONWARNING);
   return false;

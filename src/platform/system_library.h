@@ -12,6 +12,6 @@ bool LoadRichEditLibrary();
 
 // For a window about to create a rich-edit box: loads the library, or says in a message box over
 // owner that the window cannot open and gives false.
-bool RichEditAvailable(HWND owner);
+bool LoadRichEditOrSaySo(HWND owner);
 
 }  // namespace quillory

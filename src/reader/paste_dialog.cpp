@@ -61,7 +61,7 @@ class PasteDialog : public Window {
 }  // namespace
 
 std::optional<std::string> ShowPasteDialog(HWND parent) {
-  if (!RichEditAvailable(parent)) return std::nullopt;
+  if (!LoadRichEditOrSaySo(parent)) return std::nullopt;
   PasteDialog dialog(parent);
   if (!dialog.hwnd()) {
     ReportWindowNotOpened(parent);

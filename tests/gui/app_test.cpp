@@ -8,23 +8,30 @@
 #include "main_window/main_window.h"
 #include "modal_driver.h"
 #include "platform/hotkey_registry.h"
-#include "platform/program_state.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
 #include "refused_windows.h"
+#include "state/program_state.h"
 
 namespace quillory {
 namespace {
 
+BOOL WINAPI GrantHotkey(HWND, int, UINT, UINT) { return TRUE; }
+
 TEST(Globals, FreeGlobalsReleasesTheGeneratedTextAndTheHotkeyTable) {
   InitGlobals();
   EXPECT_FALSE(GeneratedText.has_value());
+  EXPECT_TRUE(HotkeyTable().empty());
   GeneratedText = std::string(100000, 'x');
-  HotkeyTable.push_back({nullptr, 3136, nullptr});
+  // Only the entry counts here: a registration that the system grants, for no window.
+  HotkeySystem.registerHotKey = &GrantHotkey;
+  ASSERT_TRUE(RegisterWindowHotkey(nullptr, MOD_CONTROL, 'A', nullptr, 3136));
+  HotkeySystem = {};
+  ASSERT_EQ(HotkeyTable().size(), 1u);
   FreeGlobals();
   EXPECT_FALSE(GeneratedText.has_value());
-  EXPECT_TRUE(HotkeyTable.empty());
-  EXPECT_EQ(HotkeyTable.capacity(), 0u);
+  EXPECT_TRUE(HotkeyTable().empty());
+  EXPECT_EQ(HotkeyTable().capacity(), 0u);
 }
 
 // A top-level window like an editor: it records the IDOK that dialog navigation sends on Enter.

@@ -12,7 +12,7 @@
 #include "main_window/main_window.h"
 #include "modal_driver.h"
 #include "platform/hotkey_registry.h"
-#include "platform/program_state.h"
+#include "state/program_state.h"
 #include "platform/shell.h"
 #include "platform/win_text.h"
 #include "platform/window.h"
@@ -26,7 +26,7 @@ class StandInMainWindow : public Window {
   StandInMainWindow() { Create(L"QuilloryEditorTestMain", {"主窗口", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200}); }
 };
 
-using Holder = std::string Holders::*;
+using Holder = std::string FormValues::*;
 
 HWND ChildWithText(HWND editor, std::string_view text) {
   return FindWindowExW(editor, nullptr, nullptr, Widen(text).c_str());
@@ -67,7 +67,7 @@ class EditorTest : public ::testing::Test {
   }
 
   StandInMainWindow main;
-  Holders holders;
+  FormValues holders;
 };
 
 // Every "编辑" button with the caption its editor shows and the holder it edits.
@@ -82,39 +82,39 @@ constexpr std::string_view kEnchantmentTemplate = "附魔1;等级\r\n附魔2;等
 constexpr std::string_view kBannerTemplate = "颜色;种类\r\n如\r\nWHITE;CREEPER";
 
 const HolderCase kHolderCases[] = {
-    {"按钮打开需求", "需求编辑", &Holders::编辑框打开需求, ""},
-    {"按钮物品可视需求", "可视需求", &Holders::编辑框可视需求, ""},
-    {"按钮物品左击需求", "左击需求", &Holders::编辑框左击需求, ""},
-    {"按钮物品右击需求", "右击需求", &Holders::编辑框右击需求, ""},
-    {"按钮被拒绝命令", "被拒绝命令", &Holders::编辑框被拒绝命令, ""},
-    {"按钮物品左击指令", "左击指令", &Holders::编辑框左击指令, ""},
-    {"按钮物品右击指令", "右击指令", &Holders::编辑框右击指令, ""},
-    {"按钮左击被拒绝指令", "左击被拒绝命令", &Holders::编辑框左击被拒绝指令, ""},
-    {"按钮右击被拒绝指令", "右击被拒绝命令", &Holders::编辑框右击被拒绝指令, ""},
-    {"按钮物品lore", "", &Holders::编辑框lore, ""},
-    {"按钮附魔", "附魔编辑窗", &Holders::编辑框附魔, kEnchantmentTemplate},
-    {"按钮旗帜数据值", "旗帜编辑窗", &Holders::编辑框旗帜, kBannerTemplate},
+    {"按钮打开需求", "需求编辑", &FormValues::编辑框打开需求, ""},
+    {"按钮物品可视需求", "可视需求", &FormValues::编辑框可视需求, ""},
+    {"按钮物品左击需求", "左击需求", &FormValues::编辑框左击需求, ""},
+    {"按钮物品右击需求", "右击需求", &FormValues::编辑框右击需求, ""},
+    {"按钮被拒绝命令", "被拒绝命令", &FormValues::编辑框被拒绝命令, ""},
+    {"按钮物品左击指令", "左击指令", &FormValues::编辑框左击指令, ""},
+    {"按钮物品右击指令", "右击指令", &FormValues::编辑框右击指令, ""},
+    {"按钮左击被拒绝指令", "左击被拒绝命令", &FormValues::编辑框左击被拒绝指令, ""},
+    {"按钮右击被拒绝指令", "右击被拒绝命令", &FormValues::编辑框右击被拒绝指令, ""},
+    {"按钮物品lore", "", &FormValues::编辑框lore, ""},
+    {"按钮附魔", "附魔编辑窗", &FormValues::编辑框附魔, kEnchantmentTemplate},
+    {"按钮旗帜数据值", "旗帜编辑窗", &FormValues::编辑框旗帜, kBannerTemplate},
 };
 
-constexpr Holder kAllHolders[] = {
-    &Holders::编辑框打开需求, &Holders::编辑框被拒绝命令, &Holders::编辑框可视需求,   &Holders::编辑框lore,
-    &Holders::编辑框附魔,     &Holders::编辑框旗帜,       &Holders::编辑框左击指令,   &Holders::编辑框右击指令,
-    &Holders::编辑框左击需求, &Holders::编辑框右击需求,   &Holders::编辑框左击被拒绝指令, &Holders::编辑框右击被拒绝指令,
+constexpr Holder kAllFormValues[] = {
+    &FormValues::编辑框打开需求, &FormValues::编辑框被拒绝命令, &FormValues::编辑框可视需求,   &FormValues::编辑框lore,
+    &FormValues::编辑框附魔,     &FormValues::编辑框旗帜,       &FormValues::编辑框左击指令,   &FormValues::编辑框右击指令,
+    &FormValues::编辑框左击需求, &FormValues::编辑框右击需求,   &FormValues::编辑框左击被拒绝指令, &FormValues::编辑框右击被拒绝指令,
 };
 
 class EveryHolder : public EditorTest, public ::testing::WithParamInterface<HolderCase> {
  protected:
   // Each holder starts with a text of its own, so that a write to the wrong one shows.
-  void FillAllHolders() {
-    for (std::size_t i = 0; i < std::size(kAllHolders); ++i)
-      holders.*kAllHolders[i] = "第" + std::to_string(i) + "行 &4It's\r\n[close]";
+  void FillAllFormValues() {
+    for (std::size_t i = 0; i < std::size(kAllFormValues); ++i)
+      holders.*kAllFormValues[i] = "第" + std::to_string(i) + "行 &4It's\r\n[close]";
   }
 };
 
 TEST_P(EveryHolder, OpensWithItsCaptionAndHolderAndKeepsTheMainWindowDisabledUntilCancel) {
   const HolderCase& c = GetParam();
-  FillAllHolders();
-  const Holders before = holders;
+  FillAllFormValues();
+  const FormValues before = holders;
   const HWND editor = Open(c.button);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(GetText(editor), c.caption);
@@ -128,26 +128,26 @@ TEST_P(EveryHolder, OpensWithItsCaptionAndHolderAndKeepsTheMainWindowDisabledUnt
   Click(editor, "取消");
   EXPECT_FALSE(IsWindow(editor));
   EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
-  for (Holder h : kAllHolders) EXPECT_EQ(holders.*h, before.*h);
+  for (Holder h : kAllFormValues) EXPECT_EQ(holders.*h, before.*h);
 }
 
 TEST_P(EveryHolder, OkWritesTheBoxUnchangedIntoItsOwnHolderOnly) {
   const HolderCase& c = GetParam();
-  FillAllHolders();
-  const Holders before = holders;
+  FillAllFormValues();
+  const FormValues before = holders;
   for (const std::string text : {"一\r\n二\r\n三\r\n", ""}) {
     const HWND editor = Open(c.button);
     SetText(BoxOf(editor), text);
     Click(editor, "确定");
     EXPECT_FALSE(IsWindow(editor));
     EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
-    for (Holder h : kAllHolders) EXPECT_EQ(holders.*h, h == c.holder ? text : before.*h);
+    for (Holder h : kAllFormValues) EXPECT_EQ(holders.*h, h == c.holder ? text : before.*h);
   }
 }
 
 TEST_P(EveryHolder, AnEmptyHolderShowsTheFormsInitialTextWhichOkWrites) {
   const HolderCase& c = GetParam();
-  FillAllHolders();
+  FillAllFormValues();
   holders.*c.holder = "";
   const HWND editor = Open(c.button);
   EXPECT_EQ(BoxText(editor), c.initialText);
@@ -418,8 +418,8 @@ struct AppendCase {
 };
 
 const AppendCase kAppendCases[] = {
-    {"按钮附魔", &Holders::编辑框附魔, "添加附魔", "名称;等级", kEnchantmentTemplate},
-    {"按钮旗帜数据值", &Holders::编辑框旗帜, "添加旗帜", "颜色;种类", kBannerTemplate},
+    {"按钮附魔", &FormValues::编辑框附魔, "添加附魔", "名称;等级", kEnchantmentTemplate},
+    {"按钮旗帜数据值", &FormValues::编辑框旗帜, "添加旗帜", "颜色;种类", kBannerTemplate},
 };
 
 class Appends : public EditorTest, public ::testing::WithParamInterface<AppendCase> {};
@@ -515,13 +515,12 @@ bool WholeTextSelected(HWND box) {
 }
 
 TEST_F(EditorTest, CtrlASelectsTheWholeLoreInputInEveryLoreEditorOfARun) {
-  HotkeyTable.clear();  // as at the start of a run
-  PreviousWindowProc = nullptr;
+  ResetHotkeyRegistry();  // as at the start of a run
   for (int opening = 1; opening <= 2; ++opening) {
     const HWND editor = Open("按钮物品lore");
     const HWND box = BoxOf(editor);
-    EXPECT_EQ(HotkeyTable.back().window, editor);
-    EXPECT_EQ(HotkeyTable.back().id, 3136);
+    EXPECT_EQ(HotkeyTable().back().window, editor);
+    EXPECT_EQ(HotkeyTable().back().id, 3136);
     SetFocus(ChildWithText(editor, "确定"));
 
     SetText(box, "&4第一行\r\n第二行");

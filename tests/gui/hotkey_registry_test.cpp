@@ -78,8 +78,7 @@ BOOL WINAPI FakeUnregister(HWND window, int id) {
 class HotkeyRegistry : public ::testing::Test {
  protected:
   void SetUp() override {
-    HotkeyTable.clear();
-    PreviousWindowProc = nullptr;
+    ResetHotkeyRegistry();
     HotkeySystem = {&FakeRegister, &FakeUnregister};
     formerSaw.clear();
     otherFormerSaw.clear();
@@ -91,8 +90,7 @@ class HotkeyRegistry : public ::testing::Test {
   void TearDown() override {
     for (HWND window : {first, second, stranger}) DestroyWindow(window);
     HotkeySystem = {};
-    HotkeyTable.clear();
-    PreviousWindowProc = nullptr;
+    ResetHotkeyRegistry();
   }
 
   HWND first = MakeWindow(L"HotkeyTestWindow", &FormerProc);
@@ -103,12 +101,12 @@ class HotkeyRegistry : public ::testing::Test {
 TEST_F(HotkeyRegistry, TheFirstRegistrationRecordsItsEntryAndRoutesItsWindow) {
   HotkeySystem = {};  // the real calls, with a combination nobody holds
   EXPECT_TRUE(RegisterWindowHotkey(first, MOD_CONTROL | MOD_ALT | MOD_SHIFT, VK_F9, &Routine, 41));
-  ASSERT_EQ(HotkeyTable.size(), 1u);
-  EXPECT_EQ(HotkeyTable[0].window, first);
-  EXPECT_EQ(HotkeyTable[0].id, 41);
-  EXPECT_EQ(HotkeyTable[0].routine, &Routine);
+  ASSERT_EQ(HotkeyTable().size(), 1u);
+  EXPECT_EQ(HotkeyTable()[0].window, first);
+  EXPECT_EQ(HotkeyTable()[0].id, 41);
+  EXPECT_EQ(HotkeyTable()[0].routine, &Routine);
   EXPECT_EQ(ProcedureOf(first), &HotkeyWindowProc);
-  EXPECT_EQ(PreviousWindowProc, &FormerProc);
+  EXPECT_EQ(PreviousWindowProc(), &FormerProc);
   // The system holds the combination now, for that window.
   EXPECT_FALSE(RegisterHotKey(stranger, 42, MOD_CONTROL | MOD_ALT | MOD_SHIFT, VK_F9));
   UnregisterWindowHotkey(first, 41);
@@ -131,9 +129,9 @@ TEST_F(HotkeyRegistry, HandsItsHotkeyToTheRoutineAndEverythingElseToTheFormerPro
 TEST_F(HotkeyRegistry, IdZeroIsRefusedWithoutAskingTheSystem) {
   EXPECT_FALSE(RegisterWindowHotkey(first, MOD_CONTROL, 'A', &Routine, 0));
   EXPECT_TRUE(systemCalls.empty());
-  EXPECT_TRUE(HotkeyTable.empty());
+  EXPECT_TRUE(HotkeyTable().empty());
   EXPECT_EQ(ProcedureOf(first), &FormerProc);
-  EXPECT_EQ(PreviousWindowProc, nullptr);
+  EXPECT_EQ(PreviousWindowProc(), nullptr);
 }
 
 TEST_F(HotkeyRegistry, ARefusedRegistrationRecordsNothingButHasUnregisteredTheSameId) {
@@ -142,9 +140,9 @@ TEST_F(HotkeyRegistry, ARefusedRegistrationRecordsNothingButHasUnregisteredTheSa
   systemCalls.clear();
   EXPECT_FALSE(RegisterWindowHotkey(stranger, MOD_CONTROL, 'A', &OtherRoutine, 9));
   EXPECT_EQ(systemCalls, (std::vector<SystemCall>{{false, first, 9}, {true, stranger, 9}}));
-  EXPECT_EQ(HotkeyTable.size(), 1u);
+  EXPECT_EQ(HotkeyTable().size(), 1u);
   EXPECT_EQ(ProcedureOf(stranger), &OtherFormerProc);
-  EXPECT_EQ(PreviousWindowProc, &FormerProc);
+  EXPECT_EQ(PreviousWindowProc(), &FormerProc);
 }
 
 TEST_F(HotkeyRegistry, ASecondWindowWithTheSameIdUnregistersTheFirstAndIsRoutedToo) {
@@ -153,11 +151,11 @@ TEST_F(HotkeyRegistry, ASecondWindowWithTheSameIdUnregistersTheFirstAndIsRoutedT
   systemCalls.clear();
   ASSERT_TRUE(RegisterWindowHotkey(second, MOD_CONTROL, 'A', &OtherRoutine, 3136));
   EXPECT_EQ(systemCalls, (std::vector<SystemCall>{{false, first, 3136}, {true, second, 3136}}));
-  ASSERT_EQ(HotkeyTable.size(), 2u);
-  EXPECT_EQ(HotkeyTable[0].window, first);
-  EXPECT_EQ(HotkeyTable[1].window, second);
+  ASSERT_EQ(HotkeyTable().size(), 2u);
+  EXPECT_EQ(HotkeyTable()[0].window, first);
+  EXPECT_EQ(HotkeyTable()[1].window, second);
   EXPECT_EQ(FindHotkeyEntry(3136), 1u);
-  EXPECT_EQ(PreviousWindowProc, &FormerProc);
+  EXPECT_EQ(PreviousWindowProc(), &FormerProc);
   EXPECT_EQ(ProcedureOf(second), &HotkeyWindowProc);
   // The oldest entry with the id stands in front.
   EXPECT_EQ(SendMessageW(second, WM_HOTKEY, 3136, 0), 77);
@@ -173,20 +171,20 @@ TEST_F(HotkeyRegistry, AWindowOfAnotherClassKeepsItsOwnFormerProcedure) {
   EXPECT_EQ(SendMessageW(stranger, WM_HOTKEY, 2, 0), 78);
   EXPECT_EQ(otherFormerSaw, (std::vector<Call>{{stranger, kProbe, 3, 4}}));
   EXPECT_EQ(formerSaw, (std::vector<Call>{{first, kProbe, 3, 4}}));
-  EXPECT_EQ(PreviousWindowProc, &FormerProc);
+  EXPECT_EQ(PreviousWindowProc(), &FormerProc);
 }
 
 TEST_F(HotkeyRegistry, TwoIdsOnOneWindowEachReachTheirOwnRoutine) {
   ASSERT_TRUE(RegisterWindowHotkey(first, MOD_CONTROL, 'A', &Routine, 1));
   ASSERT_TRUE(RegisterWindowHotkey(first, MOD_CONTROL, 'B', &OtherRoutine, 2));
-  EXPECT_EQ(HotkeyTable.size(), 2u);
+  EXPECT_EQ(HotkeyTable().size(), 2u);
   EXPECT_EQ(SendMessageW(first, WM_HOTKEY, 2, 0), 78);
   EXPECT_EQ(SendMessageW(first, WM_HOTKEY, 1, 0), 77);
   EXPECT_EQ(routineSaw.size(), 1u);
   EXPECT_EQ(otherRoutineSaw.size(), 1u);
   EXPECT_TRUE(formerSaw.empty());
   // Routed once: a second routing would make the window call itself.
-  EXPECT_EQ(PreviousWindowProc, &FormerProc);
+  EXPECT_EQ(PreviousWindowProc(), &FormerProc);
   EXPECT_EQ(SendMessageW(first, kProbe, 0, 0), 501);
   EXPECT_EQ(FindHotkeyEntry(2), 2u);
   EXPECT_EQ(FindHotkeyEntry(3), 0u);

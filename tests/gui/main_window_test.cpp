@@ -22,12 +22,12 @@
 #include "modal_driver.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
-#include "platform/program_state.h"
 #include "platform/resource_bytes.h"
 #include "platform/shell.h"
 #include "platform/win_text.h"
 #include "resource_ids.h"
 #include "shell_test_support.h"
+#include "state/program_state.h"
 
 namespace quillory {
 namespace {
@@ -292,7 +292,7 @@ TEST_F(MainWindowTest, ItemFromTheInitialFormHasARandomKeyMaterial2AndSlot0) {
 }
 
 TEST_F(MainWindowTest, ItemTakesEveryItemFieldHolderAndList) {
-  Holders& holders = window_.holders();
+  FormValues& holders = window_.holders();
   const std::pair<std::string_view, std::string_view> fields[] = {
       {"编辑框物品标题", "k1"}, {"编辑框物品材料", "STONE"}, {"编辑框物品数据值", "3"}, {"编辑框物品数量", "4"},
       {"编辑框物品栏位", "5"},  {"编辑框物品显示名字", "It's 名字"}, {"编辑框物品优先等级", "6"},
@@ -533,7 +533,7 @@ TEST_F(MainWindowTest, BothClearOutputButtonsEmptyTheBoxAndSaySo) {
 }
 
 // Every field set to something other than its cleared value.
-void FillEveryField(MainWindow& window, Holders& holders) {
+void FillEveryField(MainWindow& window, FormValues& holders) {
   for (std::string_view field : {"编辑框标题", "编辑框打开命令", "编辑框更新间隔", "编辑框物品标题", "编辑框物品材料",
                                  "编辑框物品数据值", "编辑框物品数量", "编辑框物品栏位", "编辑框物品显示名字",
                                  "编辑框物品优先等级", "编辑框生成框"})
@@ -541,7 +541,7 @@ void FillEveryField(MainWindow& window, Holders& holders) {
   for (std::string* holder : {&holders.编辑框打开需求, &holders.编辑框被拒绝命令, &holders.编辑框可视需求, &holders.编辑框lore,
                               &holders.编辑框附魔, &holders.编辑框旗帜, &holders.编辑框左击指令, &holders.编辑框右击指令,
                               &holders.编辑框左击需求, &holders.编辑框右击需求, &holders.编辑框左击被拒绝指令,
-                              &holders.编辑框右击被拒绝指令, &holders.编辑框读取})
+                              &holders.编辑框右击被拒绝指令, &window.pastedText()})
     *holder = "h";
   for (std::string_view list : {"组合框菜单大小", "组合框更新变量", "组合框隐藏耐久", "组合框隐藏附魔", "组合框隐藏效果",
                                 "组合框隐藏不可破坏"})
@@ -550,7 +550,7 @@ void FillEveryField(MainWindow& window, Holders& holders) {
 }
 
 TEST_F(MainWindowTest, ClearingTheHeaderResetsOnlyTheHeaderForm) {
-  Holders& h = window_.holders();
+  FormValues& h = window_.holders();
   FillEveryField(window_, h);
   Click("按钮清空2");
   for (std::string_view field : {"编辑框标题", "编辑框打开命令", "编辑框更新间隔"}) EXPECT_EQ(Text(field), "") << field;
@@ -559,7 +559,7 @@ TEST_F(MainWindowTest, ClearingTheHeaderResetsOnlyTheHeaderForm) {
   EXPECT_EQ(Selected("组合框菜单大小"), 5);
   for (std::string_view field : {"编辑框物品标题", "编辑框物品数量", "编辑框物品栏位", "编辑框生成框"})
     EXPECT_EQ(Text(field), "9") << field;
-  for (const std::string* holder : {&h.编辑框可视需求, &h.编辑框lore, &h.编辑框右击被拒绝指令, &h.编辑框读取})
+  for (const std::string* holder : {&h.编辑框可视需求, &h.编辑框lore, &h.编辑框右击被拒绝指令, &window_.pastedText()})
     EXPECT_EQ(*holder, "h");
   EXPECT_EQ(Selected("组合框隐藏效果"), 2);
   EXPECT_EQ(Hint(), "bar");
@@ -570,7 +570,7 @@ TEST_F(MainWindowTest, ClearingTheHeaderResetsOnlyTheHeaderForm) {
 }
 
 TEST_F(MainWindowTest, ClearingTheItemResetsOnlyTheItemFormAndItsHolders) {
-  Holders& h = window_.holders();
+  FormValues& h = window_.holders();
   FillEveryField(window_, h);
   Click("按钮清空3");
   const std::pair<std::string_view, std::string_view> cleared[] = {
@@ -587,7 +587,7 @@ TEST_F(MainWindowTest, ClearingTheItemResetsOnlyTheItemFormAndItsHolders) {
   for (std::string_view field : {"编辑框标题", "编辑框打开命令", "编辑框更新间隔", "编辑框生成框"}) EXPECT_EQ(Text(field), "9") << field;
   EXPECT_EQ(h.编辑框打开需求, "h");
   EXPECT_EQ(h.编辑框被拒绝命令, "h");
-  EXPECT_EQ(h.编辑框读取, "h");
+  EXPECT_EQ(window_.pastedText(), "h");
   EXPECT_EQ(Selected("组合框菜单大小"), 2);
   EXPECT_EQ(Hint(), "bar");
 
@@ -708,7 +708,7 @@ TEST_F(MainWindowTest, APasteWhoseLineEndsWereConvertedTwiceReadsLineByLine) {
 }
 
 TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHoldersItLacks) {
-  Holders& h = window_.holders();
+  FormValues& h = window_.holders();
   h.编辑框左击被拒绝指令 = "kept left";
   h.编辑框右击被拒绝指令 = "kept right";
   h.编辑框左击指令 = "left commands";
@@ -722,7 +722,7 @@ TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHol
       "menu_title: 'It''s 商店'\r\nopen_command: shop\r\nsize: 27\r\nopen_requirement:\r\n  expression: 'r1;r2;'\r\n"
       "  deny_commands:\r\n  - 'd1'\r\nupdate_interval: 20\r\nitems:\r\n";
   ReadThroughPasteDialog(Control("按钮读取"), header, "确定");
-  EXPECT_EQ(h.编辑框读取, header);
+  EXPECT_EQ(window_.pastedText(), header);
   EXPECT_EQ(Text("编辑框标题"), "It's 商店");
   EXPECT_EQ(Text("编辑框打开命令"), "shop");
   EXPECT_EQ(Selected("组合框菜单大小"), 2);
@@ -773,7 +773,7 @@ TEST_F(MainWindowTest, ReadingAPasteWritesTheFieldsItFindsAndKeepsSizeAndDenyHol
   EXPECT_EQ(h.编辑框被拒绝命令, "");
 
   ReadThroughPasteDialog(Control("按钮读取"), "menu_title: 'x'\r\n", "取消");
-  EXPECT_EQ(h.编辑框读取, item) << "Cancel reads nothing";
+  EXPECT_EQ(window_.pastedText(), item) << "Cancel reads nothing";
   EXPECT_EQ(Text("编辑框物品标题"), "k1");
 }
 

@@ -12,7 +12,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
   using namespace quillory;
   if (arguments == std::wstring_view(L"bare")) return LoadLibraryW(L"Msftedit.dll") ? 0 : 2;
-  if (!RichEditAvailable(nullptr)) return 1;
+  if (!LoadRichEditOrSaySo(nullptr)) return 1;
   HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
   HWND box = CreateControl(parent, ControlRow{"box", ControlKind::RichEdit, 0, 0, 200, 200}, 100);
   return box ? 0 : 2;

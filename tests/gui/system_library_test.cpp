@@ -99,7 +99,7 @@ TEST(SystemLibrary, AWindowIsToldWhenTheRichEditLibraryCannotBeLoaded) {
   ASSERT_TRUE(DismissMessageBox(seen, probe.mainThread())) << "no message box in the probe";
   EXPECT_EQ(seen.title, "提示");
   EXPECT_EQ(seen.text, "无法载入系统组件 Msftedit.dll，此窗口无法打开。");
-  EXPECT_EQ(probe.ExitCode(), 1u) << "RichEditAvailable should give false";
+  EXPECT_EQ(probe.ExitCode(), 1u) << "LoadRichEditOrSaySo should give false";
 }
 
 }  // namespace

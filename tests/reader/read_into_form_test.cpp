@@ -15,7 +15,8 @@ static std::string Shown(const ListChoice& choice) { return std::to_string(choic
 // For failure messages, beside the type where gtest looks for it. The forms are compared whole,
 // so a field that this leaves out still fails the comparison.
 static void PrintTo(const FormValues& form, std::ostream* out) {
-  const auto& [h, i] = form;
+  const HeaderFields& h = form;
+  const ItemFields& i = form;
   for (const std::string& value : {h.编辑框标题, h.编辑框打开命令, Shown(h.组合框菜单大小), h.编辑框打开需求,
                                    h.编辑框被拒绝命令, h.编辑框更新间隔})
     *out << "\n  header: " << value;
@@ -30,14 +31,15 @@ static void PrintTo(const FormValues& form, std::ostream* out) {
 
 namespace {
 
-// A form in which every value is its own, so that a value written to the wrong field shows.
+// A form in which every value is its own, so that a value written to the wrong field shows. Forms
+// are written as their header part, then their item part.
 FormValues OldForm() {
   return {
-      .header = {"old title", "old command", {2, "27"}, "old requirement", "old deny", "old interval"},
-      .item = {"old key", "old material", "old data", "old amount", "old slot", "old name", "old priority",
-               "old view", {1, "是"}, {2, "否"}, {1, "是"}, {2, "否"}, {1, "是"}, "old banner", "old lore",
-               "old enchantments", "old left commands", "old left requirement", "old left deny",
-               "old right commands", "old right requirement", "old right deny"},
+      {"old title", "old command", {2, "27"}, "old requirement", "old deny", "old interval"},
+      {"old key", "old material", "old data", "old amount", "old slot", "old name", "old priority",
+       "old view", {1, "是"}, {2, "否"}, {1, "是"}, {2, "否"}, {1, "是"}, "old banner", "old lore",
+       "old enchantments", "old left commands", "old left requirement", "old left deny",
+       "old right commands", "old right requirement", "old right deny"},
   };
 }
 
@@ -49,10 +51,10 @@ ParsedConfig EveryValueRead() {
 
 TEST(ReadIntoForm, WritesEveryReadValueToItsFieldAndLeavesTheUnreadOnes) {
   const FormValues expected = {
-      .header = {"title", "command", {4, "45"}, "requirement", "deny", "interval"},
-      .item = {"key", "material", "data", "old amount", "slot", "name", "priority", "view", {1, "是"}, {2, "否"},
-               {1, "是"}, {2, "否"}, {1, "是"}, "banner", "lore", "enchantments", "old left commands",
-               "left requirement", "left deny", "old right commands", "right requirement", "right deny"},
+      {"title", "command", {4, "45"}, "requirement", "deny", "interval"},
+      {"key", "material", "data", "old amount", "slot", "name", "priority", "view", {1, "是"}, {2, "否"},
+       {1, "是"}, {2, "否"}, {1, "是"}, "banner", "lore", "enchantments", "old left commands",
+       "left requirement", "left deny", "old right commands", "right requirement", "right deny"},
   };
   EXPECT_EQ(ReadIntoForm(EveryValueRead(), OldForm()), expected);
 }
@@ -63,18 +65,18 @@ TEST(ReadIntoForm, KeepsTheSizeAndTheClickDenyCommandsThatTheReadDidNotFind) {
   read.编辑框左击被拒绝指令.reset();
   read.编辑框右击被拒绝指令.reset();
   const FormValues expected = {
-      .header = {"title", "command", {2, "27"}, "requirement", "deny", "interval"},
-      .item = {"key", "material", "data", "old amount", "slot", "name", "priority", "view", {1, "是"}, {2, "否"},
-               {1, "是"}, {2, "否"}, {1, "是"}, "banner", "lore", "enchantments", "old left commands",
-               "left requirement", "old left deny", "old right commands", "right requirement", "old right deny"},
+      {"title", "command", {2, "27"}, "requirement", "deny", "interval"},
+      {"key", "material", "data", "old amount", "slot", "name", "priority", "view", {1, "是"}, {2, "否"},
+       {1, "是"}, {2, "否"}, {1, "是"}, "banner", "lore", "enchantments", "old left commands",
+       "left requirement", "old left deny", "old right commands", "right requirement", "old right deny"},
   };
   EXPECT_EQ(ReadIntoForm(read, OldForm()), expected);
 
   // Values that the read found empty are written empty all the same.
   const FormValues emptied = {
-      .header = {"", "", {2, "27"}, "", "", ""},
-      .item = {"", "", "", "old amount", "", "", "", "", {1, "是"}, {2, "否"}, {1, "是"}, {2, "否"}, {1, "是"}, "", "",
-               "", "old left commands", "", "old left deny", "old right commands", "", "old right deny"},
+      {"", "", {2, "27"}, "", "", ""},
+      {"", "", "", "old amount", "", "", "", "", {1, "是"}, {2, "否"}, {1, "是"}, {2, "否"}, {1, "是"}, "", "",
+       "", "old left commands", "", "old left deny", "old right commands", "", "old right deny"},
   };
   EXPECT_EQ(ReadIntoForm(ParsedConfig{}, OldForm()), emptied);
 }

@@ -138,8 +138,8 @@ TEST(ReadBack, GeneratingWhatWasReadGivesTheSameText) {
     // Each read writes the other form's fields too; one block is read into each form.
     ClearReadTargets(header, item);
     const FormValues cleared{header, item};
-    header = ReadIntoForm(ParsePastedConfig(headerText), cleared).header;
-    item = ReadIntoForm(ParsePastedConfig(itemText), cleared).item;
+    header = ReadIntoForm(ParsePastedConfig(headerText), cleared);
+    item = ReadIntoForm(ParsePastedConfig(itemText), cleared);
     ASSERT_EQ(GenerateMenuHeader(header, random), headerText) << "run " << run << "\n" << Visible(headerText);
     ASSERT_EQ(GenerateItem(item, random), itemText) << "run " << run << "\n" << Visible(itemText);
 
