@@ -93,9 +93,13 @@ class EditorWindow : public Window {
   // The caption names the holder. An empty holder leaves the box as its form has it: the
   // template of the enchantment and banner editors, empty in the others.
   void FillBox() {
-    const std::string caption = GetText(hwnd());
-    for (const HolderRow& row : form_.holders)
-      if (row.caption == caption && !(holders_.*row.holder).empty()) SetBoxText(holders_.*row.holder);
+    if (const std::string* holder = CaptionedHolder(); holder && !holder->empty()) SetBoxText(*holder);
+  }
+
+  // The holder that the caption names, or nullptr.
+  std::string* CaptionedHolder() {
+    const HolderRow* row = FindByName(form_.holders, &HolderRow::caption, GetText(hwnd()));
+    return row ? &(holders_.*row->holder) : nullptr;
   }
 
   void SetBoxText(std::string_view text) const {
@@ -104,10 +108,7 @@ class EditorWindow : public Window {
   }
 
   void WriteHolder() {
-    const std::string caption = GetText(hwnd());
-    const std::string text = BoxText();
-    for (const HolderRow& row : form_.holders)
-      if (row.caption == caption) holders_.*row.holder = text;
+    if (std::string* holder = CaptionedHolder()) *holder = BoxText();
   }
 
   void Finish(bool keep) {
