@@ -207,9 +207,10 @@ void MainWindow::Run(Action action) {
   }
 }
 
-FormValues MainWindow::ReadForm() const {
+FormValues MainWindow::ReadForm(std::optional<FormPart> part) const {
   FormValues form;
   for (const FormField& field : kFormFields) {
+    if (part && field.form != *part) continue;
     if (field.list)
       form.*field.list = ReadList(field.name);
     else
@@ -268,13 +269,13 @@ void MainWindow::AppendToOutput(std::string_view text) const {
 }
 
 void MainWindow::GenerateMenuHeader() {
-  GeneratedText = quillory::GenerateMenuHeader(ReadForm(), random_);
+  GeneratedText = quillory::GenerateMenuHeader(ReadForm(FormPart::Header), random_);
   AppendToOutput(*GeneratedText + "\r\n");
   SetText(Control(kHintBar), "生成菜单完毕！菜单打开权限 deluxemenus.guimenu.菜单名字（不是标题，是文件名）");
 }
 
 void MainWindow::GenerateItem() {
-  GeneratedText = quillory::GenerateItem(ReadForm(), random_);
+  GeneratedText = quillory::GenerateItem(ReadForm(FormPart::Item), random_);
   AppendToOutput(*GeneratedText + "\r\n");
   SetText(Control(kHintBar), "生成物品完毕！");
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,9 @@ class MainWindow : public Window {
   HBRUSH ControlBackground(HWND control, HDC dc) const;
   void OnActivate(bool active);
 
-  FormValues ReadForm() const;
+  // The values of both forms, or of one part only (the other part's stay empty): a generator
+  // reads just its own, holders included.
+  FormValues ReadForm(std::optional<FormPart> part = std::nullopt) const;
   void WriteForm(const FormValues& form);
   void ClearForm(FormPart part);
   void SetFieldText(const FormField& field, std::string_view text);

@@ -25,8 +25,9 @@ TEST(Globals, FreeGlobalsReleasesTheGeneratedTextAndTheHotkeyTable) {
   GeneratedText = std::string(100000, 'x');
   // Only the entry counts here: a registration that the system grants, for no window.
   HotkeySystem.registerHotKey = &GrantHotkey;
-  ASSERT_TRUE(RegisterWindowHotkey(nullptr, MOD_CONTROL, 'A', nullptr, 3136));
-  HotkeySystem = {};
+  const bool registered = RegisterWindowHotkey(nullptr, MOD_CONTROL, 'A', nullptr, 3136);
+  HotkeySystem = {};  // the real calls again, even when the registration failed
+  ASSERT_TRUE(registered);
   ASSERT_EQ(HotkeyTable().size(), 1u);
   FreeGlobals();
   EXPECT_FALSE(GeneratedText.has_value());
